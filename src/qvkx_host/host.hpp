@@ -3,9 +3,22 @@
 // Everything that a client of the host layer uses.
 
 #include <qvkx_host/support/exception.hpp>
+#include <qvkx_host/support/filesystem.hpp>
 #include <qvkx_host/support/message.hpp>
 #include <qvkx_host/support/model_messages.hpp>
+#include <qvkx_host/support/regex.hpp>
 #include <qvkx_host/support/script_messages.hpp>
+#include <qvkx_host/support/shutdown.hpp>
 #include <qvkx_host/support/text.hpp>
 
+#include <qvkx_host/values/array.hpp>
+#include <qvkx_host/values/array_ref.hpp>
+#include <qvkx_host/values/container_array.hpp>
+#include <qvkx_host/values/diagnostic.hpp>
 #include <qvkx_host/values/fwd.hpp>
+#include <qvkx_host/values/local_scope.hpp>
+#include <qvkx_host/values/messages.hpp>
+#include <qvkx_host/values/numeric_array.hpp>
+#include <qvkx_host/values/object_array.hpp>
+#include <qvkx_host/values/text_array.hpp>
+#include <qvkx_host/values/workspace.hpp>
