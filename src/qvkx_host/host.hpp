@@ -22,3 +22,18 @@
 #include <qvkx_host/values/object_array.hpp>
 #include <qvkx_host/values/text_array.hpp>
 #include <qvkx_host/values/workspace.hpp>
+
+#include <qvkx_host/model/builder.hpp>
+#include <qvkx_host/model/collections/owned_collection.hpp>
+#include <qvkx_host/model/meta/members.hpp>
+#include <qvkx_host/model/meta/meta_package.hpp>
+#include <qvkx_host/model/meta/registry.hpp>
+#include <qvkx_host/model/meta/serializer.hpp>
+#include <qvkx_host/model/meta/types.hpp>
+#include <qvkx_host/model/model.hpp>
+#include <qvkx_host/model/model_element.hpp>
+#include <qvkx_host/model/query.hpp>
+#include <qvkx_host/model/storage.hpp>
+#include <qvkx_host/model/transaction.hpp>
+#include <qvkx_host/model/typed_value.hpp>
+#include <qvkx_host/model/uuid.hpp>

@@ -15,6 +15,7 @@ QVKX_MESSAGE(CannotCreateCrossModelAssociation, "This property cannot hold an el
 QVKX_MESSAGE(ContainmentCycle, "An element cannot contain itself or one of its containers.");
 QVKX_MESSAGE(DuplicateUuid, "The model already holds an element with the UUID {0}.");
 QVKX_MESSAGE(ModelDestroyed, "The model has been destroyed.");
+QVKX_MESSAGE(ModelFrozen, "The model is frozen and cannot be changed.");
 QVKX_MESSAGE(TransactionOutOfOrder, "Only the innermost open transaction of a model can be committed.");
 
 // Collections

@@ -1,0 +1,27 @@
+#include <qvkx_host/model/collections/owned_collection.hpp>
+
+#include <qvkx_host/model/meta/members.hpp>
+#include <qvkx_host/model/meta/types.hpp>
+#include <qvkx_host/model/model.hpp>
+
+namespace rz::zero {
+
+AbstractOwnedCollection::Operation::Operation(const AbstractOwnedCollection& collection) {
+    if (!collection.m_owner)
+        return;
+    collection.m_owner->checkAlive();
+    m_transaction.emplace(*collection.m_owner->getModel());
+}
+
+void AbstractOwnedCollection::Operation::commit() {
+    if (m_transaction)
+        m_transaction->commit();
+}
+
+void AbstractOwnedCollection::modifying() const {
+    // A factory can make a collection for a property that its owner's class does not store.
+    if (m_owner && m_property && m_owner->getMetaClass()->positionOf(m_property))
+        m_owner->notifyModifying(m_property->getIndex());
+}
+
+} // namespace rz::zero

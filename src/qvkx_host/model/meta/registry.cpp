@@ -1,0 +1,150 @@
+#include <qvkx_host/model/meta/registry.hpp>
+
+#include <qvkx_host/model/meta/meta_package.hpp>
+#include <qvkx_host/support/model_messages.hpp>
+#include <qvkx_host/support/text.hpp>
+
+#include <boost/core/demangle.hpp>
+
+namespace rz::zero::meta {
+namespace {
+
+/// The types that the host itself provides.
+class HostMetaPackage : AbstractMetaPackage {
+public:
+    explicit HostMetaPackage(MetaRegistry& registry) : AbstractMetaPackage(registry), m_registry(registry) {}
+
+    void build() {
+        const Package root = createPackage(u"", std::u16string(hostPackageUri));
+        const Package zero = addPackage(addPackage(root, u"rz"), u"zero");
+        addPrimitiveTypes(root);
+        addClass(zero, "Model", typeid(Model::Impl), {}, false);
+        addMetaClasses(addPackage(zero, u"meta"),
+                       addClass(zero, "ModelElement", typeid(ModelElement), {}, true));
+        registerRootPackage(root);
+    }
+
+private:
+    void addPrimitiveTypes(const Package& root) {
+        const std::pair<std::string_view, const std::type_info&> types[] = {
+            {"String", typeid(std::u16string)}, {"StdString", typeid(std::string)},
+            {"Boolean", typeid(bool)},          {"Integer", typeid(std::int32_t)},
+            {"VqArray", typeid(vqArray*)},      {"UUID", typeid(boost::uuids::uuid)}};
+        for (const auto& [name, nativeType] : types) {
+            const PrimitiveType type = createPrimitiveType(fl::i18n::toUtf16(name), {});
+            type->setOwningPackage(root);
+            m_registry.registerTypeNames(type, name, "", nativeType);
+        }
+    }
+
+    void addMetaClasses(const Package& meta, const Class& element) {
+        const Class named = addClass(meta, "NamedElement", typeid(NamedElement), element, true);
+        const Class type = addClass(meta, "Type", typeid(Type), named, true);
+        const Class typed = addClass(meta, "TypedElement", typeid(TypedElement), named, true);
+        addClass(meta, "Package", typeid(Package), named, false);
+        addClass(meta, "EnumLiteral", typeid(EnumLiteral), named, false);
+        addClass(meta, "Class", typeid(Class), type, false);
+        addClass(meta, "PrimitiveType", typeid(PrimitiveType), type, false);
+        addClass(meta, "Enum", typeid(Enum), type, false);
+        addClass(meta, "Property", typeid(Property), typed, false);
+        addClass(meta, "Operation", typeid(Operation), typed, false);
+        addClass(meta, "Argument", typeid(Argument), typed, false);
+    }
+
+    Package addPackage(const Package& parent, const std::u16string& name) {
+        const Package package = createPackage(name, parent->getUri() + u'/' + name);
+        package->setParentPackage(parent);
+        return package;
+    }
+
+    Class addClass(const Package& package, std::string_view name, const std::type_info& nativeType,
+                   const Class& superclass, bool isAbstract) {
+        const Class metaClass = createClass(fl::i18n::toUtf16(name), isAbstract, {});
+        metaClass->setOwningPackage(package);
+        if (superclass)
+            metaClass->setSuperclass(superclass);
+        m_registry.registerTypeNames(metaClass, name, fl::i18n::toUtf8(metaClass->getQualifiedName()),
+                                     nativeType);
+        return metaClass;
+    }
+
+    MetaRegistry& m_registry;
+};
+
+template <class Handle>
+const Handle& require(const std::unordered_map<std::type_index, Handle>& types,
+                      const std::type_info& nativeType) {
+    const auto found = types.find(nativeType);
+    if (found == types.end() || !found->second)
+        reportException(rz0::messages::NoSuchType(boost::core::demangle(nativeType.name())));
+    return found->second;
+}
+
+} // namespace
+
+MetaRegistry* MetaRegistry::getInstance() {
+    static auto* registry = new MetaRegistry;
+    return registry;
+}
+
+MetaRegistry::MetaRegistry() : m_model(Model::createRegistryModel(u"registry@registry://rz0/meta")) {
+    HostMetaPackage(*this).build();
+    m_freezer.emplace(m_model);
+}
+
+Type MetaRegistry::getType(std::u16string_view name) const {
+    const std::scoped_lock lock(m_mutex);
+    const auto found = m_typesByName.find(name);
+    return found != m_typesByName.end() && found->second ? found->second : Type();
+}
+
+bool MetaRegistry::isCorrectTypeForTypeId(const PrimitiveType& type, std::string_view typeIdName) const {
+    return type && type->m_nativeType && type->m_nativeType->name() == typeIdName;
+}
+
+Package MetaRegistry::getRootPackage(const std::u16string& uri) const {
+    const std::scoped_lock lock(m_mutex);
+    const auto found = m_rootPackages.find(uri);
+    return found != m_rootPackages.end() && found->second ? found->second : Package();
+}
+
+void MetaRegistry::registerType(const Type& type, CollectionFactory collectionFactory,
+                                BuilderFactory builderFactory) {
+    const std::scoped_lock lock(m_mutex);
+    type->change(type->m_collectionFactory, collectionFactory);
+    type->change(type->m_builderFactory, builderFactory);
+}
+
+void MetaRegistry::registerTypeNames(const Type& type, std::string_view codeName, std::string_view dottedName,
+                                     const std::type_info& nativeType) {
+    const std::scoped_lock lock(m_mutex);
+    type->change(type->m_nativeType, &nativeType);
+    for (const std::string_view name : {codeName, dottedName})
+        if (!name.empty())
+            m_typesByName[fl::i18n::toUtf16(name)] = type;
+    if (type->isClass())
+        m_classes[nativeType] = Class::cast(type);
+    else
+        m_valueTypes[nativeType] = type;
+}
+
+const Class& internal::getClassFromMetaRegistry(const std::type_info& handleType) {
+    const MetaRegistry& registry = *MetaRegistry::getInstance();
+    const std::scoped_lock lock(registry.m_mutex);
+    return require(registry.m_classes, handleType);
+}
+
+const Type& internal::getTypeFromMetaRegistry(const std::type_info& nativeType) {
+    const MetaRegistry& registry = *MetaRegistry::getInstance();
+    const std::scoped_lock lock(registry.m_mutex);
+    return require(registry.m_valueTypes, nativeType);
+}
+
+PrimitiveType internal::getPrimitiveTypeFromMetaRegistry(std::u16string_view name) {
+    PrimitiveType type = MetaRegistry::getInstance()->getPrimitiveType(name);
+    if (!type)
+        reportException(rz0::messages::NoSuchType(name));
+    return type;
+}
+
+} // namespace rz::zero::meta

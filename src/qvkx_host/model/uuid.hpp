@@ -1,0 +1,36 @@
+#pragma once
+
+#include <boost/uuid/uuid.hpp>
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace qvkx::host {
+
+/// A uuid that no other call in any thread has given. It costs a few nanoseconds, and is no secret: the uuids
+/// of one thread count up from a random start.
+boost::uuids::uuid freshUuid();
+
+/// The version-3 uuid of a name: the same in every run.
+boost::uuids::uuid nameBasedUuid(const boost::uuids::uuid& scope, std::string_view name);
+
+/// Lower-case hexadecimal in the 8-4-4-4-12 form.
+std::u16string uuidToText(const boost::uuids::uuid& uuid);
+
+/// Reads the 8-4-4-4-12 form in either case, and nothing else.
+std::optional<boost::uuids::uuid> uuidFromText(std::u16string_view text);
+
+} // namespace qvkx::host
+
+namespace rz::zero::services::hashers {
+
+struct RZ0Hasher {
+    std::size_t operator()(const boost::uuids::uuid& uuid) const noexcept;
+    std::size_t operator()(const void* pointer) const noexcept {
+        return reinterpret_cast<std::size_t>(pointer);
+    }
+};
+
+} // namespace rz::zero::services::hashers
