@@ -37,3 +37,13 @@
 #include <qvkx_host/model/transaction.hpp>
 #include <qvkx_host/model/typed_value.hpp>
 #include <qvkx_host/model/uuid.hpp>
+
+#include <qvkx_host/script/call.hpp>
+#include <qvkx_host/script/class.hpp>
+#include <qvkx_host/script/conversion.hpp>
+#include <qvkx_host/script/elements.hpp>
+#include <qvkx_host/script/enumeration.hpp>
+#include <qvkx_host/script/messages.hpp>
+#include <qvkx_host/script/method.hpp>
+#include <qvkx_host/script/object.hpp>
+#include <qvkx_host/script/package.hpp>

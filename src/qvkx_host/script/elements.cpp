@@ -1,0 +1,85 @@
+#include <qvkx_host/script/elements.hpp>
+
+#include <qvkx_host/model/meta/types.hpp>
+#include <qvkx_host/model/model.hpp>
+#include <qvkx_host/script/object.hpp>
+#include <qvkx_host/support/text.hpp>
+
+#include <algorithm>
+
+using brel::COSClass;
+using brel::factory::basic::BindingRegistry;
+using namespace rz::zero;
+
+namespace {
+
+template <class Handle>
+Handle handleAt(const vqArray* array, std::size_t index) {
+    const Handle* handle = qvkx::host::findStateOf<Handle>(array, index);
+    return handle ? *handle : Handle();
+}
+
+} // namespace
+
+ModelElement modelElementFromVqArray(const vqArray* array) {
+    return handleAt<ModelElement>(array, 0);
+}
+
+namespace qvkx::host {
+
+std::string scriptNameOf(const meta::Type& type) {
+    return fl::i18n::toUtf8(type->getQualifiedName());
+}
+
+const COSClass& scriptClassOf(const meta::Class& metaClass) {
+    for (const meta::Class* candidate = &metaClass; *candidate; candidate = &(*candidate)->getSuperclass())
+        if (const COSClass* scriptClass = COSClass::getClass(scriptNameOf(*candidate)))
+            return *scriptClass;
+    return COSClass::require(scriptNameOf(ModelElement::metaClass()));
+}
+
+ArrayPtr wrapElement(const ModelElement& element, const meta::Class& declared) {
+    if (element.isEmpty())
+        return omCreateBRELEmpty(scriptClassOf(declared));
+    return BindingRegistry::announce(element.get(), scriptClassOf(element->getMetaClass()), element);
+}
+
+ArrayPtr wrapElementArray(std::span<const ModelElement> elements, const meta::Class& declared) {
+    const std::size_t count = elements.size() - std::ranges::count(elements, ModelElement());
+    if (count == 0)
+        return omCreateBRELEmpty(scriptClassOf(declared));
+    ArrayPtr row = omCreateBRELMatrix(1, count, COSClass::require(heterogeneousClassName));
+    std::size_t index = 0;
+    for (const ModelElement& element : elements)
+        if (!element.isEmpty())
+            omSetArrayElement(row.get(), index++, omGetArrayElement(wrapElement(element).get(), 0));
+    omSetClassOfHeterogeneousArray(row.get());
+    return row;
+}
+
+std::vector<ModelElement> unwrapElementArray(const vqArray* array) {
+    std::vector<ModelElement> elements(array ? vqGetNumberOfElements(array) : 0);
+    for (std::size_t index = 0; index < elements.size(); ++index)
+        elements[index] = handleAt<ModelElement>(array, index);
+    return elements;
+}
+
+ArrayPtr wrapModel(const Model& model) {
+    const COSClass& modelClass = scriptClassOf(Model::metaClass());
+    if (model.isEmpty())
+        return omCreateBRELEmpty(modelClass);
+    return BindingRegistry::announce(model.get(), modelClass, model);
+}
+
+Model unwrapModel(const vqArray* array) {
+    return handleAt<Model>(array, 0);
+}
+
+ModelElement unwrapLiveElement(const vqArray* object) {
+    ModelElement element = modelElementFromVqArray(object);
+    if (!element)
+        reportInvalidHandle();
+    return element;
+}
+
+} // namespace qvkx::host

@@ -1,0 +1,82 @@
+#include <qvkx_host/script/object.hpp>
+
+#include <qvkx_host/support/script_messages.hpp>
+
+#include <mutex>
+#include <unordered_map>
+
+using namespace qvkx::host;
+using brel::factory::basic::BindingRegistry;
+
+namespace {
+
+struct Bindings {
+    static Bindings& instance() {
+        static auto* bindings = new Bindings;
+        return *bindings;
+    }
+
+    std::mutex mutex;
+    std::unordered_map<const void*, std::weak_ptr<brel::COSInterface>> objects;
+};
+
+class ScriptObject final : public brel::COSInterface {
+public:
+    ScriptObject(const brel::COSClass& objectClass, std::any state, const void* native = nullptr)
+        : m_class(objectClass), m_state(std::move(state)), m_native(native) {}
+
+    ~ScriptObject() override {
+        if (!m_native)
+            return;
+        Bindings& bindings = Bindings::instance();
+        const std::scoped_lock lock(bindings.mutex);
+        // Another thread may have announced the native object anew since the last array let go of this one.
+        if (const auto found = bindings.objects.find(m_native);
+            found != bindings.objects.end() && found->second.expired())
+            bindings.objects.erase(found);
+    }
+
+    const ObjectClass& objectClass() const noexcept override { return m_class; }
+    std::any& state() noexcept { return m_state; }
+
+private:
+    const brel::COSClass& m_class;
+    std::any m_state;
+    const void* m_native;
+};
+
+} // namespace
+
+void qvkx::host::reportInvalidHandle() {
+    vqErrMsgId(component_PELKOR::catalog_class::key_InvalidHandle());
+}
+
+ArrayPtr qvkx::host::createObject(const brel::COSClass& objectClass, std::any state) {
+    return omCreateBRELScalar(std::make_shared<ScriptObject>(objectClass, std::move(state)));
+}
+
+std::any* qvkx::host::findState(const vqArray* array, std::size_t index) {
+    if (!omIsBREL(array) || omGetUnderlyingArray(array) || index >= vqGetNumberOfElements(array))
+        return nullptr;
+    auto* object = dynamic_cast<ScriptObject*>(omGetArrayElement(array, index).get());
+    return object ? &object->state() : nullptr;
+}
+
+ArrayPtr BindingRegistry::announce(const void* native, const COSClass& objectClass, std::any state) {
+    Bindings& bindings = Bindings::instance();
+    COSInterfacePtr object;
+    {
+        const std::scoped_lock lock(bindings.mutex);
+        auto& binding = bindings.objects[native];
+        object = binding.lock();
+        if (!object)
+            binding = object = std::make_shared<ScriptObject>(objectClass, std::move(state), native);
+    }
+    return omCreateBRELScalar(std::move(object));
+}
+
+std::size_t BindingRegistry::size() {
+    Bindings& bindings = Bindings::instance();
+    const std::scoped_lock lock(bindings.mutex);
+    return bindings.objects.size();
+}
