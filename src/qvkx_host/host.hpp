@@ -24,7 +24,10 @@
 #include <qvkx_host/values/workspace.hpp>
 
 #include <qvkx_host/model/builder.hpp>
+#include <qvkx_host/model/collections/generic_views.hpp>
 #include <qvkx_host/model/collections/owned_collection.hpp>
+#include <qvkx_host/model/collections/primitive_collection.hpp>
+#include <qvkx_host/model/collections/reference_collection.hpp>
 #include <qvkx_host/model/meta/members.hpp>
 #include <qvkx_host/model/meta/meta_package.hpp>
 #include <qvkx_host/model/meta/registry.hpp>

@@ -9,6 +9,12 @@ void Journal::offerOldValue(const ModelElement::Impl& element, std::size_t index
         transaction->keepOldValue(element, index);
 }
 
+void Journal::forget(const void* part) noexcept {
+    for (Step* step = m_newest; step; step = step->older)
+        if (step->part == part)
+            step->armed = false;
+}
+
 void Journal::close() noexcept {
     for (; m_innermost; m_innermost = m_innermost->m_outer)
         m_innermost->m_open = false;
@@ -18,7 +24,8 @@ void Journal::close() noexcept {
 void Journal::undoTo(Step* mark) noexcept {
     m_undoing = true;
     for (Step* step = m_newest; step != mark; step = step->older)
-        step->undo();
+        if (step->armed)
+            step->undo();
     m_undoing = false;
 }
 

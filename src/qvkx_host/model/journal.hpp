@@ -22,15 +22,19 @@ public:
     /// Notes how to take back a change that was just made to `subject`, whose memory the step keeps. `undo`
     /// must not throw. If the step cannot be stored, the change is taken back at once.
     template <class Undo>
-    void record(const ElementImpl& subject, Undo undo) {
+    void record(const ElementImpl& subject, const void* part, Undo undo) {
         Step* step = new (std::nothrow) StepOf<Undo>(std::move(undo));
         if (!step) {
             undo();
             throw std::bad_alloc();
         }
         step->subject = ModelElement::uncheckedCast(&subject);
+        step->part = part;
         step->older = std::exchange(m_newest, step);
     }
+
+    /// Disarms the steps that were recorded for this part of a subject, whose memory is about to go.
+    void forget(const void* part) noexcept;
 
     /// Lets each open transaction that keeps old values see a property before it changes.
     void offerOldValue(const ModelElement::Impl& element, std::size_t index);
@@ -47,6 +51,8 @@ private:
 
         Step* older = nullptr;
         ModelElement subject;
+        const void* part = nullptr;
+        bool armed = true;
     };
 
     template <class Undo>

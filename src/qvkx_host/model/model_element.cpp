@@ -125,6 +125,11 @@ Journal* ModelElement::Impl::recordingJournal() const noexcept {
     return m_model && m_model->m_journal.isRecording() ? &m_model->m_journal : nullptr;
 }
 
+void ModelElement::Impl::forgetUndo(const void* part) const noexcept {
+    if (m_model)
+        m_model->m_journal.forget(part);
+}
+
 void ModelElement::Impl::notifyModifying(std::size_t index) const {
     if (Journal* journal = recordingJournal())
         journal->offerOldValue(*this, index);

@@ -106,10 +106,13 @@ public:
 
     /// Notes how to take back a change that was just made to this element; see `Journal::record`.
     template <class Undo>
-    void recordUndo(Undo undo) const {
+    void recordUndo(Undo undo, const void* part = nullptr) const {
         if (Journal* journal = recordingJournal())
-            journal->record(*this, std::move(undo));
+            journal->record(*this, part, std::move(undo));
     }
+
+    /// See `Journal::forget`.
+    void forgetUndo(const void* part) const noexcept;
 
     /// Assigns to a member of this element in a way that can be undone.
     template <class T>

@@ -22,7 +22,9 @@ std::unique_ptr<AbstractOwnedCollection> Type::Impl::instantiateCollection(const
                                                                            const Property& property) const {
     if (!m_collectionFactory)
         reportException(rz0::messages::InvalidValue());
-    return m_collectionFactory(owner, property);
+    std::unique_ptr<AbstractOwnedCollection> collection = m_collectionFactory(owner, property);
+    collection->m_keptOwner = owner;
+    return collection;
 }
 
 bool Class::Impl::conformsTo(const Type& other) const noexcept {

@@ -8,7 +8,7 @@
 
 namespace rz::zero::meta {
 
-/// Makes the collection for a many-valued property of the factory's type. The owner must outlive it.
+/// Makes the collection for a many-valued property of the factory's type.
 using CollectionFactory = std::unique_ptr<AbstractOwnedCollection> (*)(const ModelElement& owner,
                                                                        const Property&);
 using BuilderFactory = std::unique_ptr<ModelElement::Builder> (*)(const Model&);
@@ -28,7 +28,8 @@ public:
         return m_nativeType && *m_nativeType == nativeType;
     }
 
-    /// Raises "InvalidValue" for a type that was registered without a collection factory.
+    /// The collection keeps its owner's memory. Raises "InvalidValue" for a type that was registered without
+    /// a collection factory.
     std::unique_ptr<AbstractOwnedCollection> instantiateCollection(const ModelElement& owner,
                                                                    const Property& property) const;
 
