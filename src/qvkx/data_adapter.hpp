@@ -4,4 +4,11 @@
 
 #include <qvkx_host/host.hpp>
 
+#include <qvkx/collections/element_map.hpp>
+#include <qvkx/collections/element_multimap.hpp>
+#include <qvkx/collections/element_sequence.hpp>
+#include <qvkx/collections/primitive_sequence.hpp>
+#include <qvkx/collections/primitive_set.hpp>
+#include <qvkx/collections/unordered_element_set.hpp>
+
 #include <qvkx/framework/messages.hpp>
