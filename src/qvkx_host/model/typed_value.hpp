@@ -72,12 +72,11 @@ using Payload = typename PayloadOf<T>::type;
 template <>
 struct PayloadOf<const vqArray*> : PayloadOf<vqArray*> {};
 template <class T>
-requires std::is_enum_v<T>
-struct PayloadOf<T> : PayloadOf<std::uint64_t> {
-};
+    requires std::is_enum_v<T>
+struct PayloadOf<T> : PayloadOf<std::uint64_t> {};
 template <ElementClass T>
-requires(!std::same_as<T, ModelElement>) struct PayloadOf<T> : PayloadOf<ModelElement> {
-};
+    requires(!std::same_as<T, ModelElement>)
+struct PayloadOf<T> : PayloadOf<ModelElement> {};
 template <ElementClass T>
 struct PayloadOf<std::vector<T>> {
     using type = std::vector<ModelElement>;

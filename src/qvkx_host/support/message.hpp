@@ -64,14 +64,14 @@ constexpr std::uint32_t countArguments(std::string_view text) {
 
 template <class T>
 concept MessageArgument = std::integral<T> || std::convertible_to<const T&, std::string_view> ||
-    std::convertible_to<const T&, std::u16string_view>;
+                          std::convertible_to<const T&, std::u16string_view>;
 
 /// The base of a message class, which takes exactly the arguments that its text uses. See QVKX_MESSAGE.
 template <class Derived, std::uint32_t count>
 struct Message : resource_core::BaseMsgID {
     template <MessageArgument... Arguments>
-    requires(sizeof...(Arguments) == count) explicit Message(const Arguments&... values)
-        : BaseMsgID(Derived::catalogName, Derived::keyName, 0) {
+        requires(sizeof...(Arguments) == count)
+    explicit Message(const Arguments&... values) : BaseMsgID(Derived::catalogName, Derived::keyName, 0) {
         (add(values), ...);
     }
 

@@ -32,8 +32,7 @@ template <> inline constexpr std::optional classOf<std::uint64_t> = vqClassID::U
 // clang-format on
 
 template <class T>
-concept ArrayElement = classOf<T>
-.has_value();
+concept ArrayElement = classOf<T>.has_value();
 
 namespace detail {
 
