@@ -43,9 +43,12 @@
 
 #include <qvkx_host/script/call.hpp>
 #include <qvkx_host/script/class.hpp>
+#include <qvkx_host/script/collections.hpp>
 #include <qvkx_host/script/conversion.hpp>
 #include <qvkx_host/script/elements.hpp>
 #include <qvkx_host/script/enumeration.hpp>
+#include <qvkx_host/script/initial_values.hpp>
+#include <qvkx_host/script/marshaler.hpp>
 #include <qvkx_host/script/messages.hpp>
 #include <qvkx_host/script/method.hpp>
 #include <qvkx_host/script/object.hpp>

@@ -1,5 +1,6 @@
 #include <qvkx_host/model/meta/registry.hpp>
 
+#include <qvkx_host/model/builder.hpp>
 #include <qvkx_host/model/meta/meta_package.hpp>
 #include <qvkx_host/support/model_messages.hpp>
 #include <qvkx_host/support/text.hpp>
@@ -8,6 +9,28 @@
 
 namespace rz::zero::meta {
 namespace {
+
+/// An element of the base class itself: an identity, and nothing more.
+class PlainElement final : public ModelElement::Impl {
+public:
+    const Class& getMetaClass() const override { return ModelElement::metaClass(); }
+};
+
+class PlainElementBuilder final : public ModelElement::Builder {
+public:
+    explicit PlainElementBuilder(const Model& model) : Builder(model, 0) {}
+
+    static std::unique_ptr<Builder> make(const Model& model) {
+        return std::make_unique<PlainElementBuilder>(model);
+    }
+
+    const Class& getMetaClass() const override { return ModelElement::metaClass(); }
+
+private:
+    ModelElement allocate() const override { return ModelElement::of(new PlainElement); }
+    void assignValues(ModelElement::Impl&) override {}
+    void cascadeCreation(ModelElement::Impl&) override {}
+};
 
 /// The types that the host itself provides.
 class HostMetaPackage : AbstractMetaPackage {
@@ -19,8 +42,9 @@ public:
         const Package zero = addPackage(addPackage(root, u"rz"), u"zero");
         addPrimitiveTypes(root);
         addClass(zero, "Model", typeid(Model::Impl), {}, false);
-        addMetaClasses(addPackage(zero, u"meta"),
-                       addClass(zero, "ModelElement", typeid(ModelElement), {}, true));
+        const Class element = addClass(zero, "ModelElement", typeid(ModelElement), {}, false);
+        m_registry.registerType(element, nullptr, PlainElementBuilder::make);
+        addMetaClasses(addPackage(zero, u"meta"), element);
         registerRootPackage(root);
     }
 
