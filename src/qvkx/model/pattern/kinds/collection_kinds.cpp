@@ -1,0 +1,66 @@
+#include <qvkx/model/pattern/kinds/collection_kinds.hpp>
+
+#include <qvkx_host/model/model.hpp>
+
+namespace qvkx {
+
+std::unique_ptr<Slot> CollectionSlot::snapshot(const meta::Property& property) const {
+    std::unique_ptr<CollectionSlot> old = createDetached(property);
+    old->entries().copyContents(entries());
+    return old;
+}
+
+void CollectionSlot::restore(Site, const Slot& old) {
+    entries().copyContents(static_cast<const CollectionSlot&>(old).entries());
+}
+
+void ChildrenSlot::open(Site site) const {
+    site.checkNotProxy();
+    if (site.property->getValueFlags() == ValueFlags::List || !site.owner.isAlive())
+        return;
+    if (site.owner.getModel()->resolvesOnRead())
+        entries().resolveAll();
+}
+
+void ChildrenSlot::adopt(Site site, const ModelElement& child) {
+    open(site);
+    entries().genericAdd(child);
+}
+
+Value ChildrenSlot::read(Site site, Proxies proxies) {
+    if (proxies == Proxies::Resolve)
+        entries().resolveAll();
+    return box(site.property);
+}
+
+// An only child that is still there is the one further case that is worth a look.
+bool ChildrenSlot::equals(const Slot& old) const {
+    const auto& before = static_cast<const ChildrenSlot&>(old).entries();
+    const auto isSmall = [](const auto& children) { return children.getGenericInterface()->genericSize() <= 1; };
+    return isSmall(before) && isSmall(entries()) &&
+           before.getAllValuesAndProxies() == entries().getAllValuesAndProxies();
+}
+
+void ChildrenSlot::inverseAdd(Site, const ModelElement& other) {
+    entries().basicAdd(other);
+}
+
+void ChildrenSlot::inverseRemove(Site, const ModelElement& other) {
+    entries().basicRemoveAll(other);
+}
+
+bool ChildrenSlot::inverseContainsProxyTo(Site, const ModelElement& other) {
+    return entries().getGenericInterface()->genericContains(other) || entries().basicContainsProxyTo(other);
+}
+
+void ChildrenSlot::destroyChildren(Site site) {
+    for (const ModelElement& child : entries().getAllValuesAndProxies()) {
+        if (!child->isProxy())
+            child->destroy();
+        else if (child->basicContainer() == &site.owner)
+            child->_basicSetUncontained();
+    }
+    entries().basicClearAll();
+}
+
+} // namespace qvkx

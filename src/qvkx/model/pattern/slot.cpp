@@ -1,0 +1,31 @@
+#include <qvkx/model/pattern/slot.hpp>
+
+#include <qvkx_host/support/model_messages.hpp>
+
+namespace qvkx {
+
+using rz::zero::reportException;
+
+void Site::checkNotProxy() const {
+    if (owner.isProxy())
+        reportException(rz0::messages::CannotModifyProxy());
+}
+
+void Site::checkWritable() const {
+    checkNotProxy();
+    owner.checkAlive();
+}
+
+void Slot::write(Site site, const Value&, Proxies) {
+    reportException(rz0::messages::CannotAssignCollection(site.property->getQualifiedName()));
+}
+
+void Slot::inverseAdd(Site, const ModelElement&) {
+    reportException(rz0::messages::InvalidValue());
+}
+
+void Slot::inverseRemove(Site, const ModelElement&) {
+    reportException(rz0::messages::InvalidValue());
+}
+
+} // namespace qvkx
