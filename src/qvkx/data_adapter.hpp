@@ -12,3 +12,7 @@
 #include <qvkx/collections/unordered_element_set.hpp>
 
 #include <qvkx/framework/messages.hpp>
+#include <qvkx/metamodel/meta_package.hpp>
+#include <qvkx/model/kx/data/adapter/classes.hpp>
+#include <qvkx/model/kxid/broker/classes.hpp>
+#include <qvkx/model/kxid/classes.hpp>

@@ -13,9 +13,9 @@ PackageRecord adapterPackage() {
         .classes = classRecords(Classes()),
         .primitiveTypes =
             {
-                transientPrimitive<std::shared_ptr<CPPAdapterV2>>("CPPAdapterV2Ptr", "CPPAdapterV2Ptr",
+                transientPrimitive<CPPAdapterV2Ptr>("CPPAdapterV2Ptr", "CPPAdapterV2Ptr",
                                                                   "44b39a66-899a-335f-b811-4f8a25b28566"),
-                transientPrimitive<std::shared_ptr<DictionaryAdapter>>("DictAdapterPtr", "DictionaryAdapterPtr",
+                transientPrimitive<DictAdapterPtr>("DictAdapterPtr", "DictionaryAdapterPtr",
                                                                        "1cbd4c0c-745d-3f40-a340-578c10946f35"),
                 transientPrimitive<rz::zero::Model>("RZModel", "rz::zero::Model",
                                                     "a9816dc6-6b61-3b7f-b659-40b2d3bd83c2"),

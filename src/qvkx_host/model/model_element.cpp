@@ -148,7 +148,7 @@ void ModelElement::Impl::copyValue(Storage* storage, std::size_t index) const {
         storage->setOldContainer(m_container, m_containmentFeature);
 }
 
-void ModelElement::Impl::copyStateFromStorage(Storage* storage) {
+void ModelElement::Impl::copyStateFromStorage(const Storage* storage) {
     if (!storage->isChanged(Changes::containerIndex))
         return;
     store(m_container, storage->getOldContainer());

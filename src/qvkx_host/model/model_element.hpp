@@ -158,7 +158,7 @@ public:
 
     /// Puts back the values that the storage marks as changed: no checks, no announcement, and no word to the
     /// other ends.
-    virtual void copyStateFromStorage(Storage* storage);
+    virtual void copyStateFromStorage(const Storage* storage);
     /// @}
 
 protected:

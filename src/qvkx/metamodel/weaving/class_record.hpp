@@ -64,8 +64,7 @@ std::vector<PropertyRecord> propertyRecords(TypeList<P...>) {
 
 template <class... P>
 constexpr bool storedComeFirst(TypeList<P...>) {
-    bool derivedSeen = false;
-    return (... && (IsStored<P> ? !derivedSeen : derivedSeen = true));
+    return std::same_as<TypeList<P...>, Concat<ListIf<IsStored<P>, P>..., ListIf<!IsStored<P>, P>...>>;
 }
 
 template <class X>

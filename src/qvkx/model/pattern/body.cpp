@@ -130,8 +130,8 @@ void ReflectiveBody::copyValue(HostStorage* storage, std::size_t index) const {
         ModelElement::Impl::copyValue(storage, index);
 }
 
-void ReflectiveBody::copyStateFromStorage(HostStorage* storage) {
-    const auto& oldValues = checkMadeFor<Storage>(*this, storage);
+void ReflectiveBody::copyStateFromStorage(const HostStorage* storage) {
+    const auto& oldValues = checkMadeFor<const Storage>(*this, storage);
     rz::zero::Transaction transaction = beginChange();
     forEachSlot([&, position = std::size_t()](Slot& slot, Site site) mutable {
         if (const Slot* old = oldValues.oldSlotAt(position++))

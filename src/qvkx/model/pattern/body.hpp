@@ -27,7 +27,7 @@ public:
 
     std::unique_ptr<ModelElement::Impl::Storage> createStorage() const final;
     void copyValue(ModelElement::Impl::Storage* storage, std::size_t index) const final;
-    void copyStateFromStorage(ModelElement::Impl::Storage* storage) final;
+    void copyStateFromStorage(const ModelElement::Impl::Storage* storage) final;
 
 protected:
     /// By position in the meta class's `getAllProperties`; null past the end.

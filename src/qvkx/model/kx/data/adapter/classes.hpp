@@ -1,0 +1,26 @@
+#pragma once
+
+#include <qvkx/model/kx/data/adapter/adapter_config.hpp>
+#include <qvkx/model/kx/data/adapter/adapter_error.hpp>
+#include <qvkx/model/kx/data/adapter/change_report.hpp>
+#include <qvkx/model/kx/data/adapter/change_tuple.hpp>
+#include <qvkx/model/kx/data/adapter/condition_control_change_entry.hpp>
+#include <qvkx/model/kx/data/adapter/condition_control_change_report.hpp>
+#include <qvkx/model/kx/data/adapter/data_container.hpp>
+#include <qvkx/model/kx/data/adapter/meta_data_entry.hpp>
+
+namespace kx::data::adapter {
+
+/// The package's types, in the order of the metamodel.
+using Classes = qvkx::TypeList<
+    AdapterConfig,
+    AdapterError,
+    ChangeReport,
+    ChangeTuple,
+    ConditionControlChangeEntry,
+    ConditionControlChangeReport,
+    DataContainer,
+    MetaDataEntry>;
+using Enumerations = qvkx::TypeList<AdapterDiagnostic, AdapterType, ChangeType>;
+
+} // namespace kx::data::adapter

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <qvkx/model/pattern/type_list.hpp>
+
+namespace kxid {
+
+/// The package's classes, in the order of the metamodel.
+using Classes = qvkx::TypeList<>;
+
+} // namespace kxid
