@@ -46,7 +46,8 @@ std::u16string AdapterError::Impl::getSource() const {
     return getSourceFile();
 }
 
-qvkx::host::DiagnosticPtr AdapterError::convertAdapterErrorsToDiagnostic(const std::vector<AdapterError>& errorMsgs) {
+qvkx::host::DiagnosticPtr
+AdapterError::convertAdapterErrorsToDiagnostic(const std::vector<AdapterError>& errorMsgs) {
     qvkx::host::DiagnosticPtr diagnostic;
     for (const AdapterError& error : errorMsgs) {
         if (!error)

@@ -51,8 +51,12 @@ OperationRecord operationRecord(const Operation& operation, TypeList<Parameters.
         };
     }
     [[maybe_unused]] auto name = operation.argumentNames.begin();
-    return {operation.name,      typeUse<std::remove_cvref_t<Result>>(), {argumentRecord<Parameters>(*name++)...},
-            Operation::isStatic, operation.isPublic,                     createInvoker};
+    return {operation.name,
+            typeUse<std::remove_cvref_t<Result>>(),
+            {argumentRecord<Parameters>(*name++)...},
+            Operation::isStatic,
+            operation.isPublic,
+            createInvoker};
 }
 
 template <class... P>
@@ -84,8 +88,10 @@ std::unique_ptr<ModelElement::Builder> createBuilder(const rz::zero::Model& mode
 template <class X>
 ClassRecord classRecord() {
     static constexpr auto description = X::Impl::description();
-    static_assert(std::same_as<typename decltype(description)::Class, X>, "give the class its own description()");
-    static_assert(storedComeFirst(typename X::AllProperties()), "declare derived properties after the stored ones");
+    static_assert(std::same_as<typename decltype(description)::Class, X>,
+                  "give the class its own description()");
+    static_assert(storedComeFirst(typename X::AllProperties()),
+                  "declare derived properties after the stored ones");
 
     ClassRecord record{typeid(X),
                        typeid(typename X::Superclass),

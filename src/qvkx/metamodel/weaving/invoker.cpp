@@ -8,7 +8,8 @@ namespace rz::zero::meta {
 InvokerBase::InvokerBase(const Operation& operation)
     : m_class(Class::cast(operation->getOwner())), m_resultType(operation->getType()) {}
 
-ModelElement InvokerBase::checkCall(ModelElement::Impl* target, std::size_t given, std::size_t expected) const {
+ModelElement InvokerBase::checkCall(ModelElement::Impl* target, std::size_t given,
+                                    std::size_t expected) const {
     if (given != expected || !target || !target->isAlive() || !target->getMetaClass()->conformsTo(m_class))
         reportException(rz0::messages::InvalidValue());
     return target->This();

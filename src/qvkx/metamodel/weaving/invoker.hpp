@@ -37,14 +37,16 @@ public:
 
     InvokerImpl(const Operation& operation, Member member) : InvokerBase(operation), m_member(member) {}
 
-    boost::optional<Value> invoke(ModelElement::Impl* target, const std::vector<Value>& arguments) const override {
+    boost::optional<Value> invoke(ModelElement::Impl* target,
+                                  const std::vector<Value>& arguments) const override {
         const ModelElement element = checkCall(target, arguments.size(), sizeof...(Args));
         return call(static_cast<C&>(*target), arguments, std::index_sequence_for<Args...>());
     }
 
 private:
     template <std::size_t... i>
-    boost::optional<Value> call(C& target, const std::vector<Value>& arguments, std::index_sequence<i...>) const {
+    boost::optional<Value> call(C& target, const std::vector<Value>& arguments,
+                                std::index_sequence<i...>) const {
         [[maybe_unused]] std::tuple<std::remove_cvref_t<Args>...> unboxed;
         (unbox<sizeof...(i) - 1 - i>(arguments, unboxed), ...); // from the last to the first
         if constexpr (std::is_void_v<R>) {

@@ -11,8 +11,8 @@
 #include <typeinfo>
 #include <vector>
 
-// A metamodel as plain data. Thin templates fill these records from the C++ declarations, and the weaver, which
-// is compiled once, turns them into meta elements.
+// A metamodel as plain data. Thin templates fill these records from the C++ declarations, and the weaver,
+// which is compiled once, turns them into meta elements.
 
 namespace qvkx::weaving {
 

@@ -11,7 +11,8 @@ namespace {
 EnumLiteral findLiteral(const Enum& enumeration, LiteralForm form, const std::u16string& text) {
     if (form == LiteralForm::Value)
         return enumeration->findLiteralByValue(boost::lexical_cast<std::int32_t>(fl::i18n::toUtf8(text)));
-    return form == LiteralForm::Name ? enumeration->findLiteral(text) : enumeration->findLiteralByPublicId(text);
+    return form == LiteralForm::Name ? enumeration->findLiteral(text)
+                                     : enumeration->findLiteralByPublicId(text);
 }
 
 } // namespace

@@ -34,7 +34,9 @@ private:
     std::u16string doSerializeValue(const E& value) const override {
         return writeLiteral(this->getType(), form, static_cast<std::int32_t>(value));
     }
-    E doParseValue(const std::u16string& text) const override { return E(readLiteral(this->getType(), form, text)); }
+    E doParseValue(const std::u16string& text) const override {
+        return E(readLiteral(this->getType(), form, text));
+    }
 };
 
 template <class E>

@@ -16,8 +16,10 @@ std::unique_ptr<meta::PropertySerializer> createSerializer(const meta::Type& typ
 }
 
 template <class T>
-PrimitiveTypeRecord transientPrimitive(std::string_view name, std::string_view codeName, std::string_view uuid) {
-    return {name, codeName, uuid, typeid(T), {{"", createSerializer<meta::TransientOnlyPropertySerializer<T>>}}};
+PrimitiveTypeRecord transientPrimitive(std::string_view name, std::string_view codeName,
+                                       std::string_view uuid) {
+    return {
+        name, codeName, uuid, typeid(T), {{"", createSerializer<meta::TransientOnlyPropertySerializer<T>>}}};
 }
 
 template <Enumeration E>

@@ -32,11 +32,12 @@ const meta::Type& typeOf(const TypeUse& use) {
     return meta::internal::getTypeFromMetaRegistry(*use.nativeType);
 }
 
-/// Works in two passes. The first instantiates each element and hangs it into the tree. The second weaves what
-/// refers to types, which may belong to a later package.
+/// Works in two passes. The first instantiates each element and hangs it into the tree. The second weaves
+/// what refers to types, which may belong to a later package.
 class Weaver : meta::AbstractMetaPackage {
 public:
-    explicit Weaver(const MetamodelRecord& metamodel) : m_metamodel(metamodel), m_scope(parseUuid(metamodel.uuid)) {}
+    explicit Weaver(const MetamodelRecord& metamodel)
+        : m_metamodel(metamodel), m_scope(parseUuid(metamodel.uuid)) {}
 
     std::vector<meta::NamedElement> run() && {
         buildRootPackage(m_scope, toUtf16(m_metamodel.uri), [this](const meta::Package& root) {
@@ -110,8 +111,9 @@ void Weaver::instantiate(const ClassRecord& record, const meta::Package& package
 
 void Weaver::instantiate(const PropertyRecord& record, const meta::Class& owner) {
     using enum Properties::Flags;
-    const meta::Property property = keep(createProperty(toUtf16(record.name), record.valueFlags, record.isComposite,
-                                                        identifierOf("property", owner, record.name)));
+    const meta::Property property =
+        keep(createProperty(toUtf16(record.name), record.valueFlags, record.isComposite,
+                            identifierOf("property", owner, record.name)));
     property->setIsDerived(record.isDerived);
     property->setIsReadOnly(record.isDerived || record.flags & ReadOnly);
     property->setIsTransient(record.isDerived || record.flags & Transient);
@@ -211,7 +213,8 @@ void Weaver::registerSerializers(const meta::Type& type, const std::vector<Seria
         registry.registerPropertySerializer(type, serializer.create(type), std::string(serializer.key));
 }
 
-uuid Weaver::identifierOf(std::string_view kind, const meta::NamedElement& owner, std::string_view name) const {
+uuid Weaver::identifierOf(std::string_view kind, const meta::NamedElement& owner,
+                          std::string_view name) const {
     std::string member(kind);
     member.append(" ").append(toUtf8(owner->getQualifiedName())).append(".").append(name);
     for (const FixedIdentifier& fixed : m_metamodel.fixedIdentifiers)

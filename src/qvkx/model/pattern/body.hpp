@@ -13,8 +13,10 @@ class ReflectiveBody : public ModelElement::Impl {
 public:
     class Storage;
 
-    bool hasPropertyValue(const meta::Property& property, ReflectionPrivateTag tag = PUBLIC_ACCESS) const final;
-    Value getPropertyValue(const meta::Property& property, ReflectionPrivateTag tag = PUBLIC_ACCESS) const final;
+    bool hasPropertyValue(const meta::Property& property,
+                          ReflectionPrivateTag tag = PUBLIC_ACCESS) const final;
+    Value getPropertyValue(const meta::Property& property,
+                           ReflectionPrivateTag tag = PUBLIC_ACCESS) const final;
     void setPropertyValue(const meta::Property& property, const Value& value,
                           ReflectionPrivateTag tag = PUBLIC_ACCESS) final;
 
@@ -34,7 +36,9 @@ protected:
     virtual Slot* slotAt(std::size_t) const { return nullptr; }
 
     /// Reading is allowed to resolve a proxy, so even a const element has a site that can be changed.
-    Site siteOf(const meta::Property& property) const { return {const_cast<ReflectiveBody&>(*this), property}; }
+    Site siteOf(const meta::Property& property) const {
+        return {const_cast<ReflectiveBody&>(*this), property};
+    }
 
 private:
     friend class ReflectiveBuilder;
@@ -59,7 +63,8 @@ public:
     explicit Storage(const ReflectiveBody& element);
 
     void revertUnchanged(const ModelElement::Impl* element) override;
-    Value getOldValue(const meta::Property& property, ReflectionPrivateTag tag = PUBLIC_ACCESS) const override;
+    Value getOldValue(const meta::Property& property,
+                      ReflectionPrivateTag tag = PUBLIC_ACCESS) const override;
 
 private:
     friend class ReflectiveBody;
@@ -82,7 +87,9 @@ class BodyCell {
     using Kind = typename P::Kind;
 
 public:
-    explicit BodyCell(ModelElement::Impl& owner) requires IsStored<P> : m_slot(&owner, metaProperty<X, P>()) {}
+    explicit BodyCell(ModelElement::Impl& owner)
+        requires IsStored<P>
+        : m_slot(&owner, metaProperty<X, P>()) {}
     explicit BodyCell(ModelElement::Impl& owner) : m_slot(&owner, metaProperty<X, P>(), compute) {}
 
 protected:
@@ -117,7 +124,8 @@ template <class X>
 using SuperBody = std::conditional_t<std::same_as<typename X::Superclass, ModelElement>, ReflectiveBody,
                                      typename X::Superclass::Impl>;
 
-/// The base of `X::Impl`: the superclass's body, and the slots and typed members of the class's own properties.
+/// The base of `X::Impl`: the superclass's body, and the slots and typed members of the class's own
+/// properties.
 template <class X, class... P>
 class ElementBody<X, TypeList<P...>> : public SuperBody<X>, public P::template OnBody<X>... {
 public:

@@ -36,7 +36,8 @@ void ReflectiveBuilder::forEachGiven(ModelElement::Impl& element, Visit visit) {
 }
 
 void ReflectiveBuilder::assignValues(ModelElement::Impl& element) {
-    forEachGiven(element, [](const Slot::Pending& pending, Slot& slot, Site site) { pending.assign(slot, site); });
+    forEachGiven(element,
+                 [](const Slot::Pending& pending, Slot& slot, Site site) { pending.assign(slot, site); });
 }
 
 void ReflectiveBuilder::cascadeCreation(ModelElement::Impl& element) {

@@ -13,7 +13,8 @@ public:
     void setOrAdd(const meta::Property& property, std::unique_ptr<Builder>& child) final;
 
     /// Both answer the index of the property that took the argument, or `notTaken`. Like every `doSetX` and
-    /// `doAddX`, they do not mark the property as given, and one that is not given is left out of the element.
+    /// `doAddX`, they do not mark the property as given, and one that is not given is left out of the
+    /// element.
     std::size_t doSetOrAdd(const meta::Property& property, const Value& value);
     std::size_t doSetOrAdd(const meta::Property& property, std::unique_ptr<Builder>& child);
 
@@ -63,14 +64,15 @@ private:
     typename P::Kind::Pending m_pending;
 };
 
-/// `X::Builder`. Beside the reflective `setOrAdd` it has a typed `setX` or `addX` for each property, and these
-/// chain: `report->createIntoChanges(ChangeTuple::Builder().setX(ChangeType::Modify).setId(u"gain"))`.
+/// `X::Builder`. Beside the reflective `setOrAdd` it has a typed `setX` or `addX` for each property, and
+/// these chain: `report->createIntoChanges(ChangeTuple::Builder().setX(ChangeType::Modify).setId(u"gain"))`.
 template <class X, class... P>
 class BuilderOf<X, TypeList<P...>> final : public ReflectiveBuilder, public P::template OnBuilder<X>... {
     static_assert(!X::isAbstract, "an abstract class has no builder; use that of a subclass");
 
 public:
-    explicit BuilderOf(rz::zero::Model model = {}) : ReflectiveBuilder(std::move(model), (IsStored<P> + ... + 0)) {}
+    explicit BuilderOf(rz::zero::Model model = {})
+        : ReflectiveBuilder(std::move(model), (IsStored<P> + ... + 0)) {}
 
     const meta::Class& getMetaClass() const override { return X::metaClass(); }
 

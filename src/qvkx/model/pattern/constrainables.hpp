@@ -10,9 +10,11 @@ namespace qvkx {
 namespace query = rz::zero::query;
 
 template <class P, class Attachment, class Kind = typename P::Kind>
-using ConstrainableOf = std::conditional_t<
-    HoldsElements<P>, query::ConstrainableRelationWithAttachment<typename Kind::Entry, Attachment>,
-    query::ConstrainableWithAttachment<typename Kind::Entry, Attachment, Kind::valueFlags == ValueFlags::Optional>>;
+using ConstrainableOf =
+    std::conditional_t<HoldsElements<P>,
+                       query::ConstrainableRelationWithAttachment<typename Kind::Entry, Attachment>,
+                       query::ConstrainableWithAttachment<typename Kind::Entry, Attachment,
+                                                          Kind::valueFlags == ValueFlags::Optional>>;
 
 template <class X, class P>
 const auto& staticConstrainable() {
@@ -20,8 +22,8 @@ const auto& staticConstrainable() {
     return constrainable;
 }
 
-/// Derives from `Base`, and adds the static accessors of class `X`. Each layer hides the superclass's accessor of
-/// the same name.
+/// Derives from `Base`, and adds the static accessors of class `X`. Each layer hides the superclass's
+/// accessor of the same name.
 template <class X, class Base, class List>
 struct WithAccessors {
     using type = Base;
@@ -33,8 +35,9 @@ struct WithAccessors<X, Base, TypeList<P, Others...>>
 
 /// Plain values first, then single elements, then collections of elements.
 template <class... P>
-auto inQueryOrder(TypeList<P...>) -> Concat<ListIf<HoldsPlainValue<P>, P>..., ListIf<HoldsOneElement<P>, P>...,
-                                            ListIf<HoldsElements<P> && IsMany<P>, P>...>;
+auto inQueryOrder(TypeList<P...>)
+    -> Concat<ListIf<HoldsPlainValue<P>, P>..., ListIf<HoldsOneElement<P>, P>...,
+              ListIf<HoldsElements<P> && IsMany<P>, P>...>;
 
 template <class X, class List>
 class ConstrainablesOf;
@@ -45,12 +48,14 @@ class ConstrainablesOf<X, TypeList<P...>>
     : public X::Superclass::Constrainables,
       public P::template OnQuery<ConstrainableOf<P, query::InstanceAttachment>>... {
 public:
-    ConstrainablesOf(query::AbstractQuery& query, const meta::Class& metaClass, query::SearchClassMatchMode mode)
+    ConstrainablesOf(query::AbstractQuery& query, const meta::Class& metaClass,
+                     query::SearchClassMatchMode mode)
         : X::Superclass::Constrainables(query, metaClass, mode),
           P::template OnQuery<ConstrainableOf<P, query::InstanceAttachment>>{
               {metaProperty<X, P>(), query::InstanceAttachment(*this)}}... {}
 
-    explicit ConstrainablesOf(const std::pair<query::AbstractQuery&, const query::SearchClassMatchMode>& search)
+    explicit ConstrainablesOf(
+        const std::pair<query::AbstractQuery&, const query::SearchClassMatchMode>& search)
         : ConstrainablesOf(search.first, X::metaClass(), search.second) {}
 };
 

@@ -12,8 +12,8 @@
 namespace qvkx {
 
 /// What a pointer to an operation tells. A parameter that points to something writable is an output, and a
-/// `std::vector` stands for any number. A host array that comes as `host::ArrayPtr` is given away, and one that
-/// comes as a plain pointer is lent.
+/// `std::vector` stands for any number. A host array that comes as `host::ArrayPtr` is given away, and one
+/// that comes as a plain pointer is lent.
 template <class Pointer>
 struct Signature;
 

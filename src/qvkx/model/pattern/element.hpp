@@ -18,8 +18,9 @@
 /// - the body `X::Impl`, derived from `ElementBody`, with the other operations and the `description()`.
 ///
 /// Each property gives the body its `getX`, `hasX`, and `setX` or `getXMutable`, and a containment its
-/// `createIntoX`. A setter does nothing when the value is the same, and otherwise runs in a transaction. It raises
-/// "CannotModifyProxy" on a proxy and "CannotModifyDeadElement" on a dead element, and a failure changes nothing.
+/// `createIntoX`. A setter does nothing when the value is the same, and otherwise runs in a transaction. It
+/// raises "CannotModifyProxy" on a proxy and "CannotModifyDeadElement" on a dead element, and a failure
+/// changes nothing.
 ///
 /// A class with a collection also includes <qvkx/model/pattern/kinds/collection_kinds.hpp>.
 
@@ -50,8 +51,8 @@ public:
     /// A class hides this to say that only its subclasses have elements.
     static constexpr bool isAbstract = false;
 
-    /// A new element with the initial values, owned by the model. Raises "CannotCreateWithoutModel" for an empty
-    /// or dead model, and "DuplicateUuid"; the nil uuid stands for a fresh one.
+    /// A new element with the initial values, owned by the model. Raises "CannotCreateWithoutModel" for an
+    /// empty or dead model, and "DuplicateUuid"; the nil uuid stands for a fresh one.
     static X create(const rz::zero::Model& model, const boost::uuids::uuid& uuid = {})
         requires(!X::isAbstract)
     {

@@ -64,8 +64,8 @@ concept HoldsElements = rz::zero::ElementClass<typename P::Kind::Entry>;
 template <class P>
 concept HoldsOneElement = IsSingle<P> && HoldsElements<P>;
 template <class P, class Entry = typename P::Kind::Entry>
-concept HoldsPlainValue =
-    IsSingle<P> && (std::is_enum_v<Entry> || std::same_as<Entry, bool> || requires { typename Entry::traits_type; });
+concept HoldsPlainValue = IsSingle<P> && (std::is_enum_v<Entry> || std::same_as<Entry, bool> ||
+                                          requires { typename Entry::traits_type; });
 template <class P>
 concept IsConstrainable = HoldsElements<P> || HoldsPlainValue<P>;
 
@@ -79,8 +79,8 @@ const auto& staticConstrainable();
 
 } // namespace qvkx
 
-/// Declares a property: its name as it stands in `getName`, the name of its static accessor, one of the kinds in
-/// kinds/, and optionally `Properties::Flags`. It spells the property's members, and does nothing else.
+/// Declares a property: its name as it stands in `getName`, the name of its static accessor, one of the kinds
+/// in kinds/, and optionally `Properties::Flags`. It spells the property's members, and does nothing else.
 // clang-format off
 #define QVKX_PROPERTY(Name, accessor, kind, ...)                                                             \
     struct Name : ::qvkx::PropertyTag<::qvkx::kind, None __VA_OPT__(| __VA_ARGS__)> {                        \

@@ -52,7 +52,9 @@ public:
 
         /// Both answer false, and take nothing, if the property takes no such thing.
         virtual bool takeValue(const Value&) { return false; }
-        virtual bool takeChild(const meta::Property&, std::unique_ptr<ModelElement::Builder>&) { return false; }
+        virtual bool takeChild(const meta::Property&, std::unique_ptr<ModelElement::Builder>&) {
+            return false;
+        }
 
         /// The two stages in which the new element's slot is filled: values first, children last.
         virtual void assign(Slot&, Site) const {}

@@ -18,11 +18,20 @@ struct TypeList {
     }
 };
 
-template <class... Left, class... Right>
-TypeList<Left..., Right...> operator+(TypeList<Left...>, TypeList<Right...>);
+template <class... Lists>
+struct Concatenation {
+    using type = TypeList<>;
+};
+template <class... T>
+struct Concatenation<TypeList<T...>> {
+    using type = TypeList<T...>;
+};
+template <class... First, class... Second, class... Others>
+struct Concatenation<TypeList<First...>, TypeList<Second...>, Others...>
+    : Concatenation<TypeList<First..., Second...>, Others...> {};
 
 template <class... Lists>
-using Concat = decltype((TypeList<>{} + ... + Lists{}));
+using Concat = typename Concatenation<Lists...>::type;
 
 /// A list of just `T`, or an empty one; for filtering with `Concat`.
 template <bool keep, class T>

@@ -48,14 +48,16 @@ TEST_F(Builders, UseOnlyWhatWasGiven) {
 
 TEST_F(Builders, RefuseWhatDoesNotFitAndKeepNothingOfIt) {
     Shelf::Builder builder(model);
-    const auto row = Shelf::metaClass()->findProperty(u"Row"), code = Shelf::metaClass()->findProperty(u"Code");
+    const auto row = Shelf::metaClass()->findProperty(u"Row"),
+               code = Shelf::metaClass()->findProperty(u"Code");
     std::unique_ptr<ModelElement::Builder> wrong = std::make_unique<Shelf::Builder>();
     EXPECT_RAISES(builder.setOrAdd(row, wrong), CannotAddIncompatibleTypes);
     EXPECT_RAISES(builder.setOrAdd(code, wrong), InvalidValue);
     EXPECT_TRUE(wrong);
     EXPECT_RAISES(builder.setOrAdd(row, Value::of(item(u"a"))), InvalidValue);
     EXPECT_RAISES(builder.setOrAdd(code, Value::of(true)), CannotCastIncompatibleTypes);
-    EXPECT_RAISES(builder.setOrAdd(Item::metaClass()->findProperty(u"Label"), Value::of(u"a")), NoSuchProperty);
+    EXPECT_RAISES(builder.setOrAdd(Item::metaClass()->findProperty(u"Label"), Value::of(u"a")),
+                  NoSuchProperty);
     EXPECT_FALSE(builder.isGiven(row->getIndex()) || builder.isGiven(code->getIndex()));
 }
 

@@ -61,9 +61,11 @@ TEST_F(Properties, ReflectionRefusesWhatNothingHandles) {
 
     EXPECT_RAISES(shelf->getPropertyValue(property<Item>(u"Label")), NoSuchProperty);
     EXPECT_RAISES(shelf->setPropertyValue(property<Shelf>(u"Tags"), Value::of(u"a")), CannotAssignCollection);
-    EXPECT_RAISES(shelf->setPropertyValue(property<Shelf>(u"Code"), Value::of(u"a")), CannotSetReadOnlyProperty);
+    EXPECT_RAISES(shelf->setPropertyValue(property<Shelf>(u"Code"), Value::of(u"a")),
+                  CannotSetReadOnlyProperty);
     EXPECT_RAISES(parcel->setPropertyValue(property<Parcel>(u"IsLabelled"), {}), CannotSetReadOnlyProperty);
-    EXPECT_RAISES(parcel->setPropertyValue(property<Parcel>(u"Twin"), Value::of(shelf)), CannotCastIncompatibleTypes);
+    EXPECT_RAISES(parcel->setPropertyValue(property<Parcel>(u"Twin"), Value::of(shelf)),
+                  CannotCastIncompatibleTypes);
 }
 
 TEST_F(Properties, AKeyMovesItsChildWithinTheMapAndComesBackOnUndo) {
@@ -166,7 +168,8 @@ TEST_F(Properties, ReadingAMapResolvesItsProxiesUnlessPaused) {
 TEST_F(Properties, OldValuesAreKeptOnRequestAndForgottenWhenTheyComeBack) {
     const Parcel parcel = Parcel::Builder(model).setLabel(u"old").create();
     shelf->getTagsMutable().insert(u"first");
-    const auto tags = property<Shelf>(u"Tags"), label = property<Item>(u"Label"), secret = property<Item>(u"Secret");
+    const auto tags = property<Shelf>(u"Tags"), label = property<Item>(u"Label"),
+               secret = property<Item>(u"Secret");
 
     Transaction transaction = model->beginTransaction(true);
     parcel->setLabel(u"between");
@@ -187,7 +190,8 @@ TEST_F(Properties, OldValuesAreKeptOnRequestAndForgottenWhenTheyComeBack) {
 
     const auto* ofShelf = transaction.getOldValues(shelf);
     EXPECT_FALSE(ofShelf->isChanged(property<Shelf>(u"Row")->getIndex()));
-    EXPECT_EQ(dynamic_cast<PrimitiveSet<std::u16string>&>(ofShelf->getOldValue(tags).getCollection()).size(), 1u);
+    EXPECT_EQ(dynamic_cast<PrimitiveSet<std::u16string>&>(ofShelf->getOldValue(tags).getCollection()).size(),
+              1u);
 
     parcel->copyStateFromStorage(ofParcel);
     shelf->copyStateFromStorage(ofShelf);
@@ -215,8 +219,9 @@ TEST_F(Properties, AHostArrayIsCopiedOnTheWayInAndLentOnTheWayOut) {
 TEST_F(Properties, ConstrainablesNameTheirPropertyAndTheirOwner) {
     EXPECT_EQ(&Item::note(), &Item::note());
     EXPECT_EQ(Parcel::note().getProperty(), property<Item>(u"Note"));
-    static_assert(std::same_as<decltype(Parcel::note()), const query::ConstrainableWithAttachment<
-                                                             std::string, query::MetaclassAttachment<Parcel>, true>&>);
+    static_assert(
+        std::same_as<decltype(Parcel::note()), const query::ConstrainableWithAttachment<
+                                                   std::string, query::MetaclassAttachment<Parcel>, true>&>);
 
     query::AbstractQuery query;
     const Shelf::Constrainables onShelves({query, query::SearchClassMatchMode::ExactClass});

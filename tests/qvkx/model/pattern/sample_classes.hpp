@@ -27,7 +27,9 @@ class Item::Impl : public qvkx::ElementBody<Item> {
 public:
     std::function<void()> onDestroy;
 
-    static constexpr auto description() { return qvkx::describe<Item>("00000000-0000-3000-8000-000000000011"); }
+    static constexpr auto description() {
+        return qvkx::describe<Item>("00000000-0000-3000-8000-000000000011");
+    }
 
 private:
     void aboutToDestroy() override {
@@ -51,7 +53,9 @@ class Parcel::Impl : public qvkx::ElementBody<Parcel> {
 public:
     bool getIsLabelled() const { return !getLabel().empty(); }
 
-    static constexpr auto description() { return qvkx::describe<Parcel>("00000000-0000-3000-8000-000000000012"); }
+    static constexpr auto description() {
+        return qvkx::describe<Parcel>("00000000-0000-3000-8000-000000000012");
+    }
 };
 
 struct ShelfProperties : qvkx::Properties {
@@ -69,13 +73,16 @@ public:
 
 class Shelf::Impl : public qvkx::ElementBody<Shelf> {
 public:
-    static constexpr auto description() { return qvkx::describe<Shelf>("00000000-0000-3000-8000-000000000013"); }
+    static constexpr auto description() {
+        return qvkx::describe<Shelf>("00000000-0000-3000-8000-000000000013");
+    }
 };
 
 struct Fixture : testing::Test {
     static void SetUpTestSuite() {
         using namespace qvkx::weaving;
-        static const PackageRecord packages[] = {{"sample", classRecords(qvkx::TypeList<Item, Parcel, Shelf>())}};
+        static const PackageRecord packages[] = {
+            {"sample", classRecords(qvkx::TypeList<Item, Parcel, Shelf>())}};
         static const auto handles = weave({"00000000-0000-3000-8000-000000000010", "test:sample", packages});
     }
 

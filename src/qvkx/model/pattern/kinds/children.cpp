@@ -4,7 +4,8 @@
 
 namespace qvkx {
 
-ModelElement Nursery::createInto(Site site, ModelElement::BuilderWrapper builder, const boost::uuids::uuid& uuid) {
+ModelElement Nursery::createInto(Site site, ModelElement::BuilderWrapper builder,
+                                 const boost::uuids::uuid& uuid) {
     site.checkWritable();
     builder->setModel(site.owner.getModel());
     rz::zero::Transaction transaction = site.owner.beginChange();

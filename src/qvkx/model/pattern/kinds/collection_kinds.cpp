@@ -36,7 +36,9 @@ Value ChildrenSlot::read(Site site, Proxies proxies) {
 // An only child that is still there is the one further case that is worth a look.
 bool ChildrenSlot::equals(const Slot& old) const {
     const auto& before = static_cast<const ChildrenSlot&>(old).entries();
-    const auto isSmall = [](const auto& children) { return children.getGenericInterface()->genericSize() <= 1; };
+    const auto isSmall = [](const auto& children) {
+        return children.getGenericInterface()->genericSize() <= 1;
+    };
     return isSmall(before) && isSmall(entries()) &&
            before.getAllValuesAndProxies() == entries().getAllValuesAndProxies();
 }

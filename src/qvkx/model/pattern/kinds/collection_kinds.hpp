@@ -73,8 +73,8 @@ public:
     }
 
 protected:
-    using Untyped = std::conditional_t<Base::composite, rz::zero::ReferenceCollection,
-                                       rz::zero::AbstractOwnedCollection>;
+    using Untyped =
+        std::conditional_t<Base::composite, rz::zero::ReferenceCollection, rz::zero::AbstractOwnedCollection>;
 
     Untyped& entries() const final { return m_collection; }
     std::unique_ptr<CollectionSlot> createDetached(const meta::Property& property) const final {
@@ -98,7 +98,8 @@ public:
 
 /// Children filed under their `MapKey`.
 template <class T, class Collection, ValueFlags flags>
-class KeyedChildren final : public TypedCollectionSlot<KeyedChildren<T, Collection, flags>, Collection, ChildrenSlot> {
+class KeyedChildren final
+    : public TypedCollectionSlot<KeyedChildren<T, Collection, flags>, Collection, ChildrenSlot> {
 public:
     using Entry = T;
     static constexpr ValueFlags valueFlags = flags;

@@ -85,7 +85,8 @@ bool ReferenceSlot::inverseContainsProxyTo(Site site, const ModelElement& other)
 }
 
 void ChildSlot::release(Site site) {
-    if (m_element && m_element->basicContainer() == &site.owner && m_element->containmentFeature() == site.property)
+    if (m_element && m_element->basicContainer() == &site.owner &&
+        m_element->containmentFeature() == site.property)
         m_element->_basicSetUncontained();
 }
 

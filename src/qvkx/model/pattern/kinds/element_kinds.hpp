@@ -89,7 +89,9 @@ public:
             set(value.getValue<T>());
             return true;
         }
-        void assign(Slot& slot, Site site) const override { static_cast<Reference&>(slot).set(site, m_element); }
+        void assign(Slot& slot, Site site) const override {
+            static_cast<Reference&>(slot).set(site, m_element);
+        }
 
     private:
         T m_element;

@@ -10,14 +10,15 @@
 
 namespace qvkx {
 
-/// A value that is copied and compared as C++ does it: a text, a truth value, an enumeration, a shared pointer,
-/// a model, or a `boost::optional` of one. It starts as `T{}`.
+/// A value that is copied and compared as C++ does it: a text, a truth value, an enumeration, a shared
+/// pointer, a model, or a `boost::optional` of one. It starts as `T{}`.
 template <class T>
 class Attribute : public Slot {
 public:
     using Entry = typename rz::zero::ValueShape<T>::Entry;
     using Argument = const T&;
-    static constexpr ValueFlags valueFlags = rz::zero::OptionalValue<T> ? ValueFlags::Optional : ValueFlags::Single;
+    static constexpr ValueFlags valueFlags =
+        rz::zero::OptionalValue<T> ? ValueFlags::Optional : ValueFlags::Single;
 
     class Pending final : public Slot::Pending {
     public:
@@ -80,7 +81,9 @@ public:
     using Attribute::Attribute;
 
     void set(Site site, const std::u16string& key);
-    void write(Site site, const Value& value, Proxies) override { set(site, value.getValue<std::u16string>()); }
+    void write(Site site, const Value& value, Proxies) override {
+        set(site, value.getValue<std::u16string>());
+    }
 };
 
 /// A host array, or none. Setting it stores a copy; reading lends that copy until the next change.
@@ -119,15 +122,16 @@ private:
     host::ArrayPtr m_array;
 };
 
-/// A value that is computed at each read by the `getX` that the class writes itself. Declare it after the stored
-/// properties, and in a class without subclasses.
+/// A value that is computed at each read by the `getX` that the class writes itself. Declare it after the
+/// stored properties, and in a class without subclasses.
 template <class T>
 class Derived final : public Slot {
 public:
     using Entry = T;
     static constexpr bool derived = true;
 
-    Derived(ModelElement::Impl* owner, const meta::Property& property, T (*compute)(const ModelElement::Impl&))
+    Derived(ModelElement::Impl* owner, const meta::Property& property,
+            T (*compute)(const ModelElement::Impl&))
         : Slot(owner, property), m_owner(*owner), m_compute(compute) {}
 
     Value box(const meta::Property& property) override {

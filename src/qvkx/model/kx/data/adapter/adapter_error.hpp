@@ -19,9 +19,10 @@ class AdapterError : public qvkx::Element<AdapterError, AdapterErrorProperties> 
 public:
     class Impl;
 
-    /// One diagnostic with an item for each failure, in order; null if there is none. It destroys every error in
-    /// the list, and skips empty and dead handles.
-    static qvkx::host::DiagnosticPtr convertAdapterErrorsToDiagnostic(const std::vector<AdapterError>& errorMsgs);
+    /// One diagnostic with an item for each failure, in order; null if there is none. It destroys every error
+    /// in the list, and skips empty and dead handles.
+    static qvkx::host::DiagnosticPtr
+    convertAdapterErrorsToDiagnostic(const std::vector<AdapterError>& errorMsgs);
 };
 
 class AdapterError::Impl : public qvkx::ElementBody<AdapterError> {

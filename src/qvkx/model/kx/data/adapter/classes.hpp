@@ -12,15 +12,9 @@
 namespace kx::data::adapter {
 
 /// The package's types, in the order of the metamodel.
-using Classes = qvkx::TypeList<
-    AdapterConfig,
-    AdapterError,
-    ChangeReport,
-    ChangeTuple,
-    ConditionControlChangeEntry,
-    ConditionControlChangeReport,
-    DataContainer,
-    MetaDataEntry>;
+using Classes =
+    qvkx::TypeList<AdapterConfig, AdapterError, ChangeReport, ChangeTuple, ConditionControlChangeEntry,
+                   ConditionControlChangeReport, DataContainer, MetaDataEntry>;
 using Enumerations = qvkx::TypeList<AdapterDiagnostic, AdapterType, ChangeType>;
 
 } // namespace kx::data::adapter

@@ -10,7 +10,8 @@ struct ConditionControlChangeEntryProperties : qvkx::Properties {
 };
 
 /// A variant control that has changed, and what it was before.
-class ConditionControlChangeEntry : public qvkx::Element<ConditionControlChangeEntry, ConditionControlChangeEntryProperties> {
+class ConditionControlChangeEntry
+    : public qvkx::Element<ConditionControlChangeEntry, ConditionControlChangeEntryProperties> {
 public:
     class Impl;
 };

@@ -11,7 +11,8 @@ struct ConditionControlChangeReportProperties : qvkx::Properties {
 };
 
 /// Tells an adapter which variant controls have changed since it last read conditional data.
-class ConditionControlChangeReport : public qvkx::Element<ConditionControlChangeReport, ConditionControlChangeReportProperties> {
+class ConditionControlChangeReport
+    : public qvkx::Element<ConditionControlChangeReport, ConditionControlChangeReportProperties> {
 public:
     class Impl;
 };

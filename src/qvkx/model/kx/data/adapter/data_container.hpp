@@ -15,9 +15,9 @@ struct DataContainerProperties : qvkx::Properties {
     QVKX_PROPERTY(MetaDataCache, metaDataCache, ChildMultimap<MetaDataEntry>);
 };
 
-/// What requests read into and write from. It shares its workspaces, whose variables no transaction restores. It
-/// also holds its `DataModel`: a model that is the data model of one of its own containers lives until it is
-/// destroyed.
+/// What requests read into and write from. It shares its workspaces, whose variables no transaction restores.
+/// It also holds its `DataModel`: a model that is the data model of one of its own containers lives until it
+/// is destroyed.
 class DataContainer : public qvkx::Element<DataContainer, DataContainerProperties> {
 public:
     class Impl;
