@@ -68,6 +68,8 @@ void ModelElement::Impl::enterModel(Model::Impl& model, const boost::uuids::uuid
 void ModelElement::Impl::destroy() {
     if (!isAlive() || m_phase != Phase::Settled)
         return;
+    if (m_model->m_frozen)
+        reportException(messages::ModelFrozen());
     const ModelElement self = This();
     const AtScopeEnd settle{[this] { m_phase = Phase::Settled; }};
 

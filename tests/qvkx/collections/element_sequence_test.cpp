@@ -1,0 +1,105 @@
+#include "node.hpp"
+
+namespace qvkx::test::collections {
+namespace {
+
+using testing::ElementsAre;
+
+static_assert(std::ranges::random_access_range<ElementSequence<Node>>);
+
+using Sequence = NodeTest;
+
+TEST_F(Sequence, InsertsReplacesAndErasesByPosition) {
+    ElementSequence<Node>& children = owner->children;
+    children.push_back(b);
+    EXPECT_EQ(*children.insertAt(children.begin(), a), a);
+    EXPECT_EQ(children.insertAt(children.begin(), Node()), children.end());
+    children.replaceAt(children.find(b), c);
+    EXPECT_THAT(children, ElementsAre(a, c));
+    EXPECT_TRUE(b->container().isEmpty());
+    EXPECT_EQ(children.back()->container(), owner);
+    EXPECT_RAISES(children.replaceAt(children.begin(), Node()), CannotAddNonExistentObject);
+    EXPECT_EQ(*children.erase(children.begin()), c);
+}
+
+TEST_F(Sequence, AChildListedTwiceKeepsItsContainerUntilItsLastSlotGoes) {
+    ElementSequence<Node>& children = owner->children;
+    for (const Node& child : {a, b, a, a, a})
+        children.push_back(child);
+    children.erase(children.begin(), children.begin() + 2);
+    EXPECT_TRUE(b->container().isEmpty());
+    children.replaceAt(children.begin(), c);
+    children.genericRemove(a);
+    EXPECT_EQ(a->container(), owner);
+    children.genericRemove(a);
+    EXPECT_TRUE(a->container().isEmpty());
+
+    children.push_back(c);
+    c->destroy();
+    EXPECT_TRUE(children.empty());
+}
+
+TEST_F(Sequence, AUniqueOneHoldsAnElementOnce) {
+    GenericSequenceInterface& view = *owner->queue.getGenericInterface();
+    for (const Node& node : {a, b, a, c})
+        view.genericAdd(node);
+    view.genericInsert(c, 0);
+    view.genericReplace(a, 0);
+    EXPECT_RAISES(view.genericReplace(a, 1), CannotAddSecondObject);
+    EXPECT_RAISES(view.genericEnsureAt(a, 3), IndexOutOfRange);
+    EXPECT_THAT(owner->queue, ElementsAre(a, b, c));
+
+    view.genericEnsureAt(c, 0);
+    view.genericEnsureAt(owner, 1);
+    EXPECT_THAT(owner->queue, ElementsAre(c, owner, b, a));
+}
+
+TEST_F(Sequence, TheViewWorksByIndexAndChecksIt) {
+    GenericSequenceInterface& view = *owner->links.getGenericInterface();
+    view.genericInsert(a, 0);
+    view.genericInsert(proxyFor(b), 1);
+    view.genericEnsureAt(a, 2);
+    EXPECT_EQ(view.genericIndexOf(a), 0);
+    EXPECT_EQ(view.genericIndexOf(b), -1);
+    EXPECT_EQ(view.genericAt(1), b);
+    EXPECT_EQ(view.genericIndexOf(b), 1);
+
+    EXPECT_RAISES(view.genericAt(3), IndexOutOfRange);
+    EXPECT_RAISES(view.genericInsert(c, 4), IndexOutOfRange);
+    EXPECT_RAISES(view.genericEnsureAt(c, 4), IndexOutOfRange);
+    EXPECT_RAISES(view.genericReplace(c, 3), IndexOutOfRange);
+    EXPECT_RAISES(view.genericRemoveAt(-1), IndexOutOfRange);
+    EXPECT_RAISES(owner->links.replaceProxy(c, 3), IndexOutOfRange);
+    EXPECT_RAISES(owner->links.erase(owner->links.end(), owner->links.begin()), IndexOutOfRange);
+    EXPECT_RAISES(view.genericReplace(Node::metaClass(), 0), CannotAddIncompatibleTypes);
+
+    view.genericRemoveAt(0);
+    EXPECT_THAT(owner->links, ElementsAre(b, a));
+    a->destroy();
+    EXPECT_EQ(view.genericIndexOf(a), -1);
+}
+
+TEST_F(Sequence, KeepsTheOtherEndOfAnAssociationInStep) {
+    owner->team.push_back(a);
+    owner->team.push_back(b);
+    owner->team.replaceAt(owner->team.begin(), c);
+    EXPECT_TRUE(a->leader.isEmpty());
+    EXPECT_EQ(c->leader, owner);
+    EXPECT_TRUE(owner->team.containsElement(b));
+    EXPECT_FALSE(owner->team.containsElement(a));
+    owner->team.clear();
+    EXPECT_TRUE(b->leader.isEmpty() && c->leader.isEmpty());
+}
+
+TEST_F(Sequence, TakesBackAChangeThatTheOtherEndRefuses) {
+    ElementSequence<Node> lopsided(owner.get(), NodeProperties::get().links, NodeProperties::get().words);
+    EXPECT_RAISES(lopsided.push_back(a), NoSuchProperty);
+    EXPECT_TRUE(lopsided.empty());
+
+    lopsided.basicAdd(a);
+    EXPECT_RAISES(lopsided.clear(), NoSuchProperty);
+    EXPECT_THAT(lopsided, ElementsAre(a));
+}
+
+} // namespace
+} // namespace qvkx::test::collections

@@ -1,0 +1,149 @@
+#include "cell.hpp"
+
+#include <future>
+#include <set>
+
+namespace qvkx::test::models {
+namespace {
+
+using Models = CellTest;
+
+TEST_F(Models, DieWithTheirLastHandleAndFreeElementsThatReferToEachOther) {
+    const auto held = fill(a, 1), unheld = fill(b);
+    a->setChild(b);
+    b->setLink(c);
+    c->setLink(b);
+    b = c = {};
+    model = {};
+
+    EXPECT_FALSE(a);
+    EXPECT_TRUE(unheld.expired());
+    EXPECT_TRUE(a->getModel().isEmpty());
+    EXPECT_EQ(*a->value, 1);
+    EXPECT_RAISES(fill(a), CannotModifyDeadElement);
+    a->destroy();
+    a = {};
+    EXPECT_TRUE(held.expired());
+}
+
+TEST_F(Models, RefuseElementsWhenEmptyOrDead) {
+    model->destroy();
+    model->destroy();
+    EXPECT_RAISES(Cell::create(model), CannotCreateWithoutModel);
+    EXPECT_RAISES(Cell::create({}), CannotCreateWithoutModel);
+    EXPECT_RAISES(Cell()->destroy(), InvalidValue);
+}
+
+TEST_F(Models, RefuseAUuidForAsLongAsItIsTaken) {
+    const boost::uuids::uuid uuid = a->getUuid(), modelUuid = model->getUuid();
+    EXPECT_RAISES(Cell::create(model, uuid), DuplicateUuid);
+    EXPECT_EQ(model->findElement(uuid), a);
+    {
+        const Transaction abandoned = model->beginTransaction();
+        a->destroy();
+        const Cell heir = Cell::create(model, uuid);
+        EXPECT_EQ(model->findElement(uuid), heir);
+    }
+    EXPECT_EQ(model->findElement(uuid), a);
+
+    EXPECT_RAISES(Model::create(modelUuid), DuplicateUuid);
+    EXPECT_RAISES(Model::create(modelUuid), DuplicateUuid); // the refused one did not free it
+    model->destroy();
+    EXPECT_TRUE(Model::create(modelUuid));
+}
+
+using Containment = CellTest;
+
+TEST_F(Containment, AnElementHasOneContainerAndDiesWithIt) {
+    a->setChild(c);
+    b->setChild(c);
+    EXPECT_TRUE(a->child.isEmpty());
+    EXPECT_EQ(c->container(), b);
+
+    a->setChild(b);
+    a->setLink(c);
+    b->destroy();
+    EXPECT_FALSE(b || c);
+    EXPECT_TRUE(a->child.isEmpty());
+    EXPECT_EQ(a->link, c);
+    EXPECT_EQ(model->size(), 1u);
+}
+
+TEST_F(Containment, CyclesAndOtherModelsAreRefused) {
+    const Model other = Model::createTransientModel();
+    const Cell far = Cell::create(other);
+    a->setChild(b);
+    b->setChild(c);
+    EXPECT_RAISES(c->setChild(c), ContainmentCycle);
+    EXPECT_RAISES(c->setChild(a), ContainmentCycle);
+    EXPECT_RAISES(a->setChild(far), CannotCreateCrossModelAssociation);
+    a->setLink(far);
+    EXPECT_EQ(a->child, b);
+}
+
+TEST_F(Containment, AChildThatRefusesToDieKeepsItsContainerAlive) {
+    a->setChild(b);
+    b->setChild(c);
+    c->beforeDestruction = [] { throw std::runtime_error("busy"); };
+    EXPECT_THROW(b->destroy(), std::runtime_error);
+    EXPECT_TRUE(b && c && a->child == b && c->container() == b);
+
+    c->beforeDestruction = [this] { c->destroy(); };
+    b->destroy();
+    EXPECT_FALSE(b || c);
+}
+
+using ProxyResolution = CellTest;
+
+TEST_F(ProxyResolution, FindsALiveElementInAModelThatCanBeNamed) {
+    const Model listed = Model::create(), transient = Model::createTransientModel();
+    const Cell far = Cell::create(listed), proxy = makeProxy(model, far);
+    const auto resolve = [this](const Cell& standIn) { return model->resolveProxy(*a, standIn); };
+
+    EXPECT_EQ(resolve(makeProxy(model, b)), b);
+    EXPECT_EQ(resolve(proxy), far);
+    EXPECT_TRUE(resolve(makeProxy(model, Cell::create(transient))).isEmpty());
+    EXPECT_TRUE(resolve(makeProxy(model, proxy)).isEmpty());
+    EXPECT_TRUE(resolve(makeProxy<Cell>(model, ProxyId{{u"cells.Cell", u"no uuid"}, {}})).isEmpty());
+    listed->destroy();
+    EXPECT_TRUE(resolve(proxy).isEmpty());
+
+    EXPECT_RAISES(proxy->convertToProxy({}), CannotModifyProxy);
+    EXPECT_RAISES(a->getProxyId(), InvalidValue);
+}
+
+using Reflection = CellTest;
+
+TEST_F(Reflection, ARequestThatNothingHandlesIsAnError) {
+    const meta::Property& link = CellProperties::get().link;
+    EXPECT_EQ(a->getPropertyByIndex(2), link);
+    EXPECT_FALSE(a->hasPropertyValue(link));
+    EXPECT_RAISES(a->getPropertyValue(link), NoSuchProperty);
+    EXPECT_RAISES(a->setPropertyValue(link, Value::of(b)), NoSuchProperty);
+}
+
+TEST(Uuids, FreshOnesDifferWithinAndBetweenThreads) {
+    const auto draw = [] {
+        std::vector<boost::uuids::uuid> uuids(1000);
+        std::ranges::generate(uuids, host::freshUuid);
+        return uuids;
+    };
+    std::set<boost::uuids::uuid> distinct;
+    for (const auto& uuids : {draw(), std::async(std::launch::async, draw).get()})
+        distinct.insert(uuids.begin(), uuids.end());
+    EXPECT_EQ(distinct.size(), 2000u);
+}
+
+TEST(Uuids, HaveOneTextForm) {
+    const auto dns = host::uuidFromText(u"6BA7B810-9dad-11d1-80b4-00c04fd430c8");
+    ASSERT_TRUE(dns);
+    EXPECT_EQ(host::uuidToText(host::nameBasedUuid(*dns, "www.example.com")),
+              u"5df41881-3aed-3515-88a7-2f4a814cf09e");
+    for (const auto* text :
+         {u"", u"6ba7b810-9dad-11d1-80b4-00c04fd430cg", u"6ba7b81009dad-11d1-80b4-00c04fd430c8",
+          u"6ba7b81-09dad-11d1-80b4-00c04fd430c8"})
+        EXPECT_FALSE(host::uuidFromText(text));
+}
+
+} // namespace
+} // namespace qvkx::test::models
