@@ -1,10 +1,10 @@
 #pragma once
 
-#include <qvkx/model/pattern/type_list.hpp>
+#include <qvkx/model/kxid/broker/uri_operations.hpp>
 
 namespace kxid::broker {
 
 /// The package's classes, in the order of the metamodel.
-using Classes = qvkx::TypeList<>;
+using Classes = qvkx::TypeList<URIOperations>;
 
 } // namespace kxid::broker
