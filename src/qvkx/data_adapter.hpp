@@ -4,6 +4,8 @@
 
 #include <qvkx_host/host.hpp>
 
+#include <qvkx/bindings/entry_points.hpp>
+
 #include <qvkx/collections/element_map.hpp>
 #include <qvkx/collections/element_multimap.hpp>
 #include <qvkx/collections/element_sequence.hpp>

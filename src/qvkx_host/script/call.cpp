@@ -13,13 +13,6 @@ namespace messages = PELKOR::classes;
 
 namespace {
 
-const Method& requireMethod(const COSClass& owner, std::string_view name) {
-    const Method* method = owner.findMethod(name);
-    if (!method)
-        reportException(messages::NoSuchMethod(owner.name(), name));
-    return *method;
-}
-
 const Property& requireProperty(const vqArray* object, std::string_view name) {
     const Property* property = COSClass::of(object).findProperty(name);
     if (!property)
@@ -46,11 +39,11 @@ Outputs kxsvCallFunction(std::string_view name, Inputs inputs) {
         reportException(messages::NoSuchFunction(name));
     if (owner->isEnumeration() && inputs.empty() && !owner->findMethod(memberName))
         return createEnumeration(*owner, std::array{enumerationValue(*owner, memberName)});
-    return requireMethod(*owner, memberName).invoke(inputs);
+    return owner->requireMethod(memberName).invoke(inputs);
 }
 
 Outputs omCallMethod(std::string_view className, std::string_view methodName, Inputs inputs) {
-    return requireMethod(COSClass::require(className), methodName).invoke(inputs);
+    return COSClass::require(className).requireMethod(methodName).invoke(inputs);
 }
 
 ArrayPtr omConstructObject(std::string_view className, Inputs inputs) {
@@ -69,7 +62,7 @@ ArrayPtr call(std::string_view name, Arguments arguments) {
 }
 
 ArrayPtr callMethod(const Argument& object, std::string_view name, Arguments arguments) {
-    const Method& method = requireMethod(COSClass::of(object.get()), name);
+    const Method& method = COSClass::of(object.get()).requireMethod(name);
     std::vector<const vqArray*> inputs = arraysOf(arguments);
     if (method.kind == Method::Kind::Instance)
         inputs.insert(inputs.begin(), object.get());

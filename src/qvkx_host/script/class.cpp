@@ -121,6 +121,13 @@ const Method* COSClass::findMethod(std::string_view name) const noexcept {
     return findNamed(m_methods, name);
 }
 
+const Method& COSClass::requireMethod(std::string_view methodName) const {
+    const Method* method = findMethod(methodName);
+    if (!method)
+        reportException(messages::NoSuchMethod(name(), methodName));
+    return *method;
+}
+
 const Property* COSClass::findProperty(std::string_view name) const noexcept {
     return findNamed(m_properties, name);
 }

@@ -94,6 +94,9 @@ public:
     const qvkx::host::Method* findMethod(std::string_view name) const noexcept;
     const qvkx::host::Property* findProperty(std::string_view name) const noexcept;
 
+    /// `findMethod`, but raises `NoSuchMethod`.
+    const qvkx::host::Method& requireMethod(std::string_view name) const;
+
     /// The names of the constructors, enumeration members, properties and methods that are not hidden, each
     /// once: the class's own, then the inherited ones.
     std::vector<std::string> visibleMembers() const;

@@ -1,0 +1,30 @@
+#include <qvkx/bindings/entry_points.hpp>
+
+#include <qvkx/bindings/packages/packages.hpp>
+
+#include <qvkx_host/script/package.hpp>
+
+#include <mutex>
+
+namespace {
+
+template <class... Packages>
+void registerPackages() {
+    (brel::COSPackage::addPackage(Packages::name, Packages::initializePackage), ...);
+}
+
+void registerScriptPackages() {
+    registerPackages<kx_data_adapterPackage, kxidPackage, kxid_brokerPackage>();
+}
+
+} // namespace
+
+void PKInitialize_kx_data_adapter() {
+    static std::once_flag registered;
+    if (omGetBrelUsingUSM())
+        registerScriptPackages();
+    else
+        std::call_once(registered, registerScriptPackages);
+}
+
+void PKTerminate_kx_data_adapter() {}
