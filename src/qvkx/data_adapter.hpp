@@ -13,6 +13,8 @@
 #include <qvkx/collections/primitive_set.hpp>
 #include <qvkx/collections/unordered_element_set.hpp>
 
+#include <qvkx/adapter/current/cpp_adapter_v2.hpp>
+#include <qvkx/adapter/testing/test_v2_adapter.hpp>
 #include <qvkx/framework/messages.hpp>
 #include <qvkx/metamodel/meta_package.hpp>
 #include <qvkx/model/kx/data/adapter/classes.hpp>

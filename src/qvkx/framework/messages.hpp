@@ -29,6 +29,7 @@ namespace kx_data_adapter::messages {
 
 inline constexpr std::string_view messageCatalog = "kx_data_adapter:messages";
 
+QVKX_MESSAGE(NoDataToWrite, "The container has no data workspace, so nothing was written.");
 QVKX_MESSAGE(ValueSrcStringArray, "The value source gave several strings as the name of one variable.");
 QVKX_MESSAGE(ValueSrcNotText, "The value source gave a variable name that is not text.");
 QVKX_MESSAGE(ValueSrcInvalidIdentifier, "The value source gave '{0}', which is not a valid variable name.");

@@ -1,0 +1,87 @@
+// The operations of AdapterManagerV2 that register adapters and ask them about a source.
+
+#include <qvkx/model/kx/data/adapter/adapter_manager_v2.hpp>
+
+#include <qvkx/adapter/current/cpp_adapter_v2.hpp>
+#include <qvkx/framework/require_alive.hpp>
+#include <qvkx/model/kx/data/adapter/adapter_registry_v2.hpp>
+#include <qvkx/model/kxid/broker/uri_operations.hpp>
+
+#include <algorithm>
+
+namespace kx::data::adapter {
+namespace {
+
+using Prototypes = std::vector<CPPAdapterV2Ptr>;
+using Question = bool (CPPAdapterV2::*)(const std::u16string& source);
+
+Prototypes prototypesFor(const std::u16string& source) {
+    return AdapterRegistryV2::getInstance()->getCPPAdapterStaticForSource(source);
+}
+
+bool anyAffirms(const Prototypes& prototypes, Question question, const std::u16string& source) {
+    return std::ranges::any_of(
+        prototypes, [&](const CPPAdapterV2Ptr& prototype) { return ((*prototype).*question)(source); });
+}
+
+bool isAdapterNameRegistered(const std::u16string& name) {
+    return AdapterRegistryV2::getInstance()->isAdapterRegisteredByName(name);
+}
+
+AdapterConfig configOf(CPPAdapterV2& prototype, const std::u16string& source, const rz::zero::Model& model) {
+    AdapterConfig config = AdapterConfig::create(model);
+    config->setAdapterName(prototype.getAdapterName());
+    config->setSection(prototype.getSectionName());
+    config->setSupportsReading(prototype.supportsReading(source));
+    config->setSupportsWriting(prototype.supportsWriting(source));
+    config->setAdapterType(prototype.getType());
+    return config;
+}
+
+} // namespace
+
+bool AdapterManagerV2::registerCPPAdapter(const CPPAdapterV2Ptr& adapter) {
+    return adapter && !isAdapterNameRegistered(adapter->getAdapterName()) &&
+           AdapterRegistryV2::getInstance()->registerCPPAdapter(adapter);
+}
+
+bool AdapterManagerV2::unregisterAdapterByName(const std::u16string& adapterName) {
+    return AdapterRegistryV2::getInstance()->unregisterCPPAdapter(adapterName);
+}
+
+bool AdapterManagerV2::isExtensionRegistered(const std::u16string& extension) {
+    return AdapterRegistryV2::getInstance()->isAdapterRegisteredByExtension(extension);
+}
+
+std::vector<std::u16string> AdapterManagerV2::getAllRegisteredAdapterNames() {
+    std::vector<std::u16string> names = AdapterRegistryV2::getInstance()->getAllAdapterNames();
+    std::ranges::sort(names);
+    return names;
+}
+
+bool AdapterManagerV2::doesSourceExist(const std::u16string& source) {
+    const Prototypes prototypes = prototypesFor(source);
+    return prototypes.empty() ? kxid::broker::URIOperations::exists(source)
+                              : anyAffirms(prototypes, &CPPAdapterV2::isSourceValid, source);
+}
+
+bool AdapterManagerV2::hasReadingAdapters(const std::u16string& source) {
+    return anyAffirms(prototypesFor(source), &CPPAdapterV2::supportsReading, source);
+}
+
+bool AdapterManagerV2::hasWritingAdapters(const std::u16string& source) {
+    return anyAffirms(prototypesFor(source), &CPPAdapterV2::supportsWriting, source);
+}
+
+std::vector<AdapterConfig> AdapterManagerV2::getAdapterConfig(const std::u16string& source,
+                                                              const rz::zero::Model& tmpModel) {
+    qvkx::requireAlive(tmpModel);
+    std::vector<AdapterConfig> configs;
+    rz::zero::Transaction transaction = tmpModel->beginTransaction();
+    for (const CPPAdapterV2Ptr& prototype : prototypesFor(source))
+        configs.push_back(configOf(*prototype, source, tmpModel));
+    transaction.commit();
+    return configs;
+}
+
+} // namespace kx::data::adapter

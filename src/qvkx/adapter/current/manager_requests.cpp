@@ -1,0 +1,141 @@
+// The operations of AdapterManagerV2 that open, read, write and close a source. Each request holds its
+// adapter to the end, since the adapter can close the source under it.
+
+#include <qvkx/model/kx/data/adapter/adapter_manager_v2.hpp>
+
+#include <qvkx/adapter/current/cpp_adapter_v2.hpp>
+#include <qvkx/framework/messages.hpp>
+#include <qvkx/framework/require_alive.hpp>
+#include <qvkx/model/kx/data/adapter/adapter_cache_v2.hpp>
+#include <qvkx/model/kx/data/adapter/adapter_registry_v2.hpp>
+
+#include <qvkx_host/values/workspace.hpp>
+
+namespace kx::data::adapter {
+namespace {
+
+constexpr int initialWorkspaceSize = 100;
+
+/// Null unless a compiled adapter is open on the source.
+CPPAdapterV2Ptr findOpenAdapter(const std::u16string& source, const std::u16string& section) {
+    return AdapterCacheV2::getInstance()->getCPPAdapter(AdapterCacheV2::qualifierOf(source, section));
+}
+
+/// Checks a request's arguments, and makes its outcome, which starts as a success.
+AdapterError beginRequest(const DataContainer& cache, const rz::zero::Model& tmpModel) {
+    qvkx::requireAlive(cache);
+    qvkx::requireAlive(tmpModel);
+    return AdapterError::create(tmpModel);
+}
+
+void reportUnsupported(const AdapterError& error, const std::u16string& source) {
+    error->setError(AdapterDiagnostic::Unsupported, {}, {}, source);
+}
+
+// Scripts cannot give a container its workspaces, so a read does.
+
+WorkspacePtr provideDataCache(const DataContainer& cache) {
+    if (!cache->getDataCache())
+        cache->setDataCache(inCreateWorkspace(initialWorkspaceSize));
+    return cache->getDataCache();
+}
+
+WorkspacePtr provideConditionalCache(const DataContainer& cache) {
+    if (!cache->getConditionalCache())
+        cache->setConditionalCache(inCreateWorkspace(initialWorkspaceSize));
+    return cache->getConditionalCache();
+}
+
+void renewConditionControls(const DataContainer& cache, CPPAdapterV2& adapter) {
+    auto& controls = cache->getConditionControlsMutable();
+    controls.clear();
+    if (adapter.hasVariants())
+        for (std::u16string& name : adapter.getVariantControls())
+            controls.push_back(std::move(name));
+}
+
+} // namespace
+
+bool AdapterManagerV2::openSource(const std::u16string& source, const std::u16string& section,
+                                  const boost::uuids::uuid&) {
+    const AdapterRegistryV2 registry = AdapterRegistryV2::getInstance();
+    for (const CPPAdapterV2Ptr& prototype : registry->getCPPAdapterStaticForSource(source)) {
+        if (prototype->getSectionName() == section) {
+            const CPPAdapterV2Ptr instance = registry->getNewCPPAdapter(prototype->getAdapterName());
+            return AdapterCacheV2::getInstance()->open(instance, source, section);
+        }
+    }
+    return false;
+}
+
+bool AdapterManagerV2::closeSource(const std::u16string& source, const std::u16string& section,
+                                   const boost::uuids::uuid&) {
+    return closeAdapterbyNamesWithSection(AdapterCacheV2::qualifierOf(source, section));
+}
+
+bool AdapterManagerV2::closeAdapterbyNamesWithSection(const std::u16string& adapterNameAndSection) {
+    return AdapterCacheV2::getInstance()->removeCPPAdapterFromCache(adapterNameAndSection);
+}
+
+std::vector<std::u16string> AdapterManagerV2::getAllOpenedAdapterNamesWithSection() {
+    return AdapterCacheV2::getInstance()->getAllAdapterQualifiers();
+}
+
+AdapterError AdapterManagerV2::getData(const std::u16string& source, const std::u16string& section,
+                                       const DataContainer& cache, const std::u16string& prevChecksum,
+                                       const rz::zero::Model& tmpModel) {
+    AdapterError error = beginRequest(cache, tmpModel);
+    if (const CPPAdapterV2Ptr adapter = findOpenAdapter(source, section)) {
+        adapter->getData(provideDataCache(cache), cache->getMetaDataCacheMutable(), prevChecksum, error);
+        if (error->getId() == AdapterDiagnostic::NoDiagnostic)
+            renewConditionControls(cache, *adapter);
+    } else {
+        reportUnsupported(error, source);
+    }
+    return error;
+}
+
+AdapterError AdapterManagerV2::getConditionalData(const std::u16string& source, const std::u16string& section,
+                                                  const DataContainer& cache,
+                                                  const ConditionControlChangeReport& cccr,
+                                                  const std::u16string& prevChecksum,
+                                                  const rz::zero::Model& tmpModel) {
+    AdapterError error = beginRequest(cache, tmpModel);
+    if (const CPPAdapterV2Ptr adapter = findOpenAdapter(source, section))
+        adapter->getConditionalData(provideConditionalCache(cache), cccr, prevChecksum, error);
+    else
+        reportUnsupported(error, source);
+    return error;
+}
+
+AdapterError AdapterManagerV2::writeData(const std::u16string& source, const std::u16string& section,
+                                         const DataContainer& cache, const ChangeReport& diff,
+                                         const rz::zero::Model& tmpModel) {
+    AdapterError error = beginRequest(cache, tmpModel);
+    const WorkspacePtr data = cache->getDataCache();
+    const WorkspacePtr conditionalData = cache->getConditionalCache();
+    if (!data)
+        error->setError(AdapterDiagnostic::GenericFailure,
+                        fl::i18n::MessageCatalog::get_message(kx_data_adapter::messages::NoDataToWrite()), {},
+                        source);
+    else if (const CPPAdapterV2Ptr adapter = findOpenAdapter(source, section))
+        adapter->writeData(data, conditionalData, cache->getMetaDataCacheMutable(), diff, error);
+    else
+        reportUnsupported(error, source);
+    return error;
+}
+
+std::u16string AdapterManagerV2::getChecksum(const std::u16string& source, const std::u16string& section) {
+    if (const CPPAdapterV2Ptr adapter = findOpenAdapter(source, section))
+        return adapter->getCurrentChecksum();
+    return {};
+}
+
+std::vector<std::u16string> AdapterManagerV2::getExternalSources(const std::u16string& source,
+                                                                 const std::u16string& section) {
+    if (const CPPAdapterV2Ptr adapter = findOpenAdapter(source, section))
+        return adapter->getExternalSources();
+    return {};
+}
+
+} // namespace kx::data::adapter

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <qvkx/model/kx/data/adapter/cpp_adapter_v2_entry.hpp>
+#include <qvkx/model/pattern/element.hpp>
+#include <qvkx/model/pattern/kinds/collection_kinds.hpp>
+
+#include <vector>
+
+namespace kx::data::adapter {
+
+struct AdapterCacheV2Properties : qvkx::Properties {
+    QVKX_PROPERTY(CPPCache, cPPCache, ChildMap<CPPAdapterV2Entry>, NonPublic);
+};
+
+/// The compiled adapters that are open on a source. Most callers want `AdapterManagerV2` instead. It is not
+/// synchronised.
+///
+/// Destroying it closes and releases each adapter, in key order. A `close` that throws does not stop the
+/// others: the first exception passes on at the end, and the cache lives on, empty.
+class AdapterCacheV2 : public qvkx::Element<AdapterCacheV2, AdapterCacheV2Properties> {
+public:
+    class Impl;
+
+    /// The cache of the process. One that has been destroyed is replaced by an empty one.
+    static AdapterCacheV2 getInstance();
+
+    /// The key of an open source: "source::section". Nothing is escaped, so two pairs can share a key.
+    static std::u16string qualifierOf(std::u16string_view source, std::u16string_view section);
+};
+
+class AdapterCacheV2::Impl : public qvkx::ElementBody<AdapterCacheV2> {
+public:
+    /// Shares the object. False, with nothing changed, if it is null or the key is taken.
+    virtual bool addCPPAdapterToCache(const CPPAdapterV2Ptr& adapter, const std::u16string& adapterQualifier);
+
+    /// Lets go of the adapter without calling its `close`. False if the key is free.
+    virtual bool removeCPPAdapterFromCache(const std::u16string& adapterQualifier);
+
+    /// Null if the key is free.
+    virtual CPPAdapterV2Ptr getCPPAdapter(const std::u16string& adapterQualifier) const;
+
+    /// In key order.
+    virtual std::vector<std::u16string> getAllAdapterQualifiers() const;
+
+    /// Adds a new instance and opens it; see `AdapterManagerV2::openSource`.
+    bool open(const CPPAdapterV2Ptr& instance, const std::u16string& source, const std::u16string& section);
+
+    static constexpr auto description() {
+        using namespace qvkx;
+        // clang-format off
+        return describe<AdapterCacheV2>("1666e708-be9d-3822-9639-c6613b8620e5",
+            operation<&Impl::addCPPAdapterToCache>("addCPPAdapterToCache", "adapter", "adapterQualifier"),
+            operation<&Impl::removeCPPAdapterFromCache>("removeCPPAdapterFromCache", "adapterQualifier"),
+            operation<&Impl::getCPPAdapter>("getCPPAdapter", "adapterQualifier"),
+            operation<&Impl::getAllAdapterQualifiers>("getAllAdapterQualifiers"),
+            operation<&getInstance>("getInstance")).hidden();
+        // clang-format on
+    }
+
+private:
+    void aboutToDestroy() override;
+};
+
+} // namespace kx::data::adapter

@@ -1,0 +1,134 @@
+#pragma once
+
+#include <qvkx/model/kx/data/adapter/adapter_config.hpp>
+#include <qvkx/model/kx/data/adapter/adapter_error.hpp>
+#include <qvkx/model/kx/data/adapter/change_report.hpp>
+#include <qvkx/model/kx/data/adapter/condition_control_change_report.hpp>
+#include <qvkx/model/kx/data/adapter/data_container.hpp>
+#include <qvkx/model/pattern/element.hpp>
+
+#include <vector>
+
+namespace kx::data::adapter {
+
+/// The way in: registers adapters, and opens, reads and writes sources through them.
+///
+/// A source is a URI (see `kxid::broker::URIOperations`), whose path ends at the first "#" or "&". Its
+/// extension, whatever its case, and the section, exactly, choose the compiled adapter.
+///
+/// Nothing here is synchronised. An adapter's exception reaches the caller. An empty or dead container or
+/// model raises "InvalidValue".
+class AdapterManagerV2 : public qvkx::Element<AdapterManagerV2> {
+public:
+    class Impl;
+
+    /// @name Registration
+    /// @{
+
+    /// Shares the object, as the prototype of its instances. False if it is null or its name is taken.
+    static bool registerCPPAdapter(const CPPAdapterV2Ptr& adapter);
+
+    /// False if no compiled adapter has the name. Sources that it has open stay open.
+    static bool unregisterAdapterByName(const std::u16string& adapterName);
+
+    /// The extension comes with its leading ".". Case does not matter.
+    static bool isExtensionRegistered(const std::u16string& extension);
+
+    /// Sorted by UTF-16 code unit.
+    static std::vector<std::u16string> getAllRegisteredAdapterNames();
+    /// @}
+
+    /// @name Questions about a source, which need not be open
+    /// @{
+
+    /// Whether a compiled adapter for its extension finds it valid; without any, whether its path exists.
+    static bool doesSourceExist(const std::u16string& source);
+
+    static bool hasReadingAdapters(const std::u16string& source);
+    static bool hasWritingAdapters(const std::u16string& source);
+
+    /// A new element in `tmpModel` for each adapter of the source. An exception leaves none behind.
+    static std::vector<AdapterConfig> getAdapterConfig(const std::u16string& source,
+                                                       const rz::zero::Model& tmpModel);
+    /// @}
+
+    /// @name Opening and closing
+    /// An open source is known by the key "source::section", in which nothing is escaped. Opening is not
+    /// counted, and `observer` is not used.
+    /// @{
+
+    /// Makes an instance of the section's compiled adapter and answers what its `open` does; false if there
+    /// is no such adapter. The first instance that opens serves the requests, and any later one is dropped.
+    /// Until one has opened, the first that failed to serves them.
+    static bool openSource(const std::u16string& source, const std::u16string& section,
+                           const boost::uuids::uuid& observer = {});
+
+    /// Both let go of the instance, and do not call its `close`. False if the source was not open.
+    static bool closeSource(const std::u16string& source, const std::u16string& section,
+                            const boost::uuids::uuid& observer = {});
+    static bool closeAdapterbyNamesWithSection(const std::u16string& adapterNameAndSection);
+
+    /// The keys of the open sources, sorted.
+    static std::vector<std::u16string> getAllOpenedAdapterNamesWithSection();
+    /// @}
+
+    /// @name Requests
+    /// The outcome is a new element in `tmpModel`, for the caller to destroy; an exception leaves it there.
+    /// It holds what the adapter reported, whatever the adapter returned, or `Unsupported` if none serves the
+    /// source. A read that reaches an adapter gives the container the workspace that it needs and lacks.
+    /// @{
+
+    /// Reads into the container's `DataCache` and `MetaDataCache`. Success renews its `ConditionControls`.
+    static AdapterError getData(const std::u16string& source, const std::u16string& section,
+                                const DataContainer& cache, const std::u16string& prevChecksum,
+                                const rz::zero::Model& tmpModel);
+
+    /// Reads into the container's `ConditionalCache`.
+    static AdapterError getConditionalData(const std::u16string& source, const std::u16string& section,
+                                           const DataContainer& cache,
+                                           const ConditionControlChangeReport& cccr,
+                                           const std::u16string& prevChecksum,
+                                           const rz::zero::Model& tmpModel);
+
+    /// Writes what the container holds. Without a `DataCache` it reports `GenericFailure` and writes nothing.
+    static AdapterError writeData(const std::u16string& source, const std::u16string& section,
+                                  const DataContainer& cache, const ChangeReport& diff,
+                                  const rz::zero::Model& tmpModel);
+
+    /// Both are empty if no adapter serves the source.
+    static std::u16string getChecksum(const std::u16string& source, const std::u16string& section);
+    static std::vector<std::u16string> getExternalSources(const std::u16string& source,
+                                                          const std::u16string& section);
+    /// @}
+};
+
+class AdapterManagerV2::Impl : public qvkx::ElementBody<AdapterManagerV2> {
+public:
+    static constexpr auto description() {
+        using namespace qvkx;
+        // clang-format off
+        return describe<AdapterManagerV2>("981781a1-0147-3caf-a75c-9f4402052aa6",
+            operation<&registerCPPAdapter>("registerCPPAdapter", "adapter"),
+            operation<&unregisterAdapterByName>("unregisterAdapterByName", "adapterName"),
+            operation<&isExtensionRegistered>("isExtensionRegistered", "extension"),
+            operation<&getAllRegisteredAdapterNames>("getAllRegisteredAdapterNames"),
+            operation<&getAllOpenedAdapterNamesWithSection>("getAllOpenedAdapterNamesWithSection"),
+            operation<&closeAdapterbyNamesWithSection>("closeAdapterbyNamesWithSection",
+                "adapterNameAndSection"),
+            operation<&doesSourceExist>("doesSourceExist", "source"),
+            operation<&hasReadingAdapters>("hasReadingAdapters", "source"),
+            operation<&hasWritingAdapters>("hasWritingAdapters", "source"),
+            operation<&getAdapterConfig>("getAdapterConfig", "source", "tmpModel"),
+            operation<&openSource>("openSource", "source", "section", "observer"),
+            operation<&getChecksum>("getChecksum", "source", "section"),
+            operation<&getExternalSources>("getExternalSources", "source", "section"),
+            operation<&getData>("getData", "source", "section", "cache", "prevChecksum", "tmpModel"),
+            operation<&getConditionalData>("getConditionalData",
+                "source", "section", "cache", "cccr", "prevChecksum", "tmpModel"),
+            operation<&writeData>("writeData", "source", "section", "cache", "diff", "tmpModel"),
+            operation<&closeSource>("closeSource", "source", "section", "observer"));
+        // clang-format on
+    }
+};
+
+} // namespace kx::data::adapter

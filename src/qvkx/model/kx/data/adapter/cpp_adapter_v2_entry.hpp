@@ -1,0 +1,38 @@
+#pragma once
+
+#include <qvkx/model/kx/data/adapter/primitive_types.hpp>
+#include <qvkx/model/pattern/element.hpp>
+
+namespace kx::data::adapter {
+
+struct CPPAdapterV2EntryProperties : qvkx::Properties {
+    QVKX_PROPERTY(AdapterName, adapterName, MapKey, ReadOnly | Transient);
+    QVKX_PROPERTY(Adapter, adapter, Attribute<CPPAdapterV2Ptr>);
+};
+
+/// A share in a compiled adapter, under the key by which the registry or the cache knows it.
+class CPPAdapterV2Entry : public qvkx::Element<CPPAdapterV2Entry, CPPAdapterV2EntryProperties> {
+public:
+    class Impl;
+};
+
+class CPPAdapterV2Entry::Impl : public qvkx::ElementBody<CPPAdapterV2Entry> {
+public:
+    /// For a new entry: a map that holds this one already keeps it under its old name.
+    virtual void setName(const std::u16string& name);
+
+    static constexpr auto description() {
+        using namespace qvkx;
+        return describe<CPPAdapterV2Entry>("95cd59ec-fb36-3f92-a61c-3e71339e13f8",
+                                           operation<&Impl::setName>("setName", "name"))
+            .hidden();
+    }
+
+private:
+    friend class AdapterCacheV2;
+
+    /// Whether the adapter is in the cache without its `open` having succeeded.
+    bool m_unopened = false;
+};
+
+} // namespace kx::data::adapter
