@@ -7,18 +7,18 @@ namespace rz::zero {
 
 auto ElementMapBase::firstUnder(std::u16string_view key) const -> Position {
     const Position found = entries().find(key);
-    return found != entries().end() && found->second ? found : entries().end();
+    return found != entries().end() && found->second.element ? found : entries().end();
 }
 
 auto ElementMapBase::allUnder(std::u16string_view key) const -> std::pair<Position, Position> {
     const Position first = entries().lower_bound(key);
-    const bool taken = first != entries().end() && first->first == key && first->second;
+    const bool taken = first != entries().end() && first->first == key && first->second.element;
     return {first, std::next(first, taken ? 1 : 0)};
 }
 
 ModelElement::Impl* ElementMapBase::holderOf(std::u16string_view key) const {
     const Position found = firstUnder(key);
-    return found == entries().end() ? nullptr : found->second.get();
+    return found == entries().end() ? nullptr : found->second.element.get();
 }
 
 void ElementMapBase::insertElement(const ModelElement& element, CollisionResolution resolution) {
@@ -39,7 +39,7 @@ void ElementMapBase::insertElement(const ModelElement& element, CollisionResolut
 
 bool ElementMapBase::addEntry(const ModelElement& element) {
     if (const Position found = entries().find(keyOf(element)); found != entries().end()) {
-        const ModelElement holder = found->second;
+        const ModelElement holder = found->second.element;
         if (holder)
             return false;
         removeEntry(holder);

@@ -12,7 +12,8 @@ namespace rz::zero {
 ElementSequenceBase::ElementSequenceBase(const meta::Class& entryClass, ModelElement::Impl* owner,
                                          meta::Property property, meta::Property inverse)
     : ReferenceCollection(entryClass, owner, std::move(property), std::move(inverse)),
-      m_unique(getCollectionProperty() && getCollectionProperty()->isUnique()) {}
+      m_unique(getCollectionProperty() && getCollectionProperty()->isUnique()),
+      m_distinctChildren(owner && isComposite() && !this->inverse()) {}
 
 // Reading
 
@@ -32,10 +33,15 @@ std::vector<ModelElement> ElementSequenceBase::getAllValues() const {
 }
 
 std::size_t ElementSequenceBase::slotOf(const ModelElement& element) const {
-    return std::ranges::find(m_slots, element) - m_slots.begin();
+    if (!m_distinctChildren)
+        return std::ranges::find(m_slots, element) - m_slots.begin();
+    const auto found = std::find(m_slots.rbegin(), m_slots.rend(), element);
+    return found == m_slots.rend() ? size() : m_slots.rend() - found - 1;
 }
 
 std::size_t ElementSequenceBase::search(const ModelElement& element) const {
+    if (m_distinctChildren)
+        return slotOf(element);
     std::size_t index = 0;
     while (index < size() && elementAt(index) != element)
         ++index;
@@ -52,6 +58,12 @@ bool ElementSequenceBase::holds(const ModelElement& element) const {
 
 // Adding and replacing
 
+void ElementSequenceBase::attachNewcomer(const ModelElement& element) {
+    if (element->isProxy() || isChild(element))
+        m_distinctChildren = false;
+    attach(element);
+}
+
 void ElementSequenceBase::add(const ModelElement& element) {
     if (!element)
         return;
@@ -60,7 +72,7 @@ void ElementSequenceBase::add(const ModelElement& element) {
         return;
     change([&] {
         insertSlot(m_slots, size(), element);
-        attach(element);
+        attachNewcomer(element);
     });
 }
 
@@ -73,7 +85,7 @@ std::size_t ElementSequenceBase::insertAt(std::size_t index, ModelElement elemen
         return held;
     change([&] {
         insertSlot(m_slots, index, element);
-        attach(element);
+        attachNewcomer(element);
     });
     return index;
 }
@@ -103,7 +115,7 @@ void ElementSequenceBase::replaceAt(std::size_t index, ModelElement element) {
     change([&] {
         replaceSlot(m_slots, index, element);
         if (hasOtherEnd(element))
-            attach(element);
+            attachNewcomer(element);
         if (hasOtherEnd(old))
             detachUnlessHeld({old});
     });
@@ -111,11 +123,13 @@ void ElementSequenceBase::replaceAt(std::size_t index, ModelElement element) {
 
 void ElementSequenceBase::basicAdd(const ModelElement& element) {
     checkClass(element);
+    m_distinctChildren = false;
     change([&] { insertSlot(m_slots, size(), element); });
 }
 
 void ElementSequenceBase::copyContents(const AbstractOwnedCollection& other) {
     const auto& source = asSource<ElementSequenceBase>(other);
+    m_distinctChildren = false;
     change([&] { replaceAll(m_slots, source.m_slots); });
 }
 
@@ -148,9 +162,10 @@ void ElementSequenceBase::eraseAt(std::size_t first, std::size_t last) {
 void ElementSequenceBase::detachUnlessHeld(const std::vector<ModelElement>& removed) const {
     if (removed.empty() || !(inverse() || isComposite()))
         return;
-    if (removed.size() == 1) {
-        if (slotOf(removed.front()) == size())
-            detach(removed.front());
+    if (m_distinctChildren || removed.size() == 1) {
+        for (const ModelElement& element : removed)
+            if (m_distinctChildren || slotOf(element) == size())
+                detach(element);
         return;
     }
     std::unordered_set<const ElementImpl*> settled;
@@ -167,6 +182,8 @@ void ElementSequenceBase::basicRemove(const ModelElement& element) {
 }
 
 void ElementSequenceBase::basicRemoveAll(const ModelElement& element) {
+    if (m_distinctChildren)
+        return basicRemove(element);
     if (slotOf(element) == size())
         return;
     change([&] {
@@ -183,7 +200,12 @@ void ElementSequenceBase::resolveProxyInPlace(std::size_t index, Reach reach) co
         return;
     const ModelElement target = resolveProxy(m_slots[index], reach);
     if (target && (isComposite() || refersBack(target)))
-        replaceSlot(m_slots, index, target);
+        settle(index, target);
+}
+
+void ElementSequenceBase::settle(std::size_t index, const ModelElement& target) const {
+    m_distinctChildren = false;
+    replaceSlot(m_slots, index, target);
 }
 
 void ElementSequenceBase::resolveProxies(Reach reach) {
@@ -194,7 +216,7 @@ void ElementSequenceBase::resolveProxies(Reach reach) {
 bool ElementSequenceBase::basicContainsProxyTo(const ModelElement& element) {
     for (std::size_t index = 0; element && index < size(); ++index)
         if (m_slots[index]->isProxy() && resolveProxy(m_slots[index]) == element) {
-            replaceSlot(m_slots, index, element);
+            settle(index, element);
             return true;
         }
     return false;
@@ -208,7 +230,7 @@ void ElementSequenceBase::replaceProxy(const ModelElement& element, std::size_t 
     Operation operation(*this);
     const ModelElement old = m_slots[index];
     replaceSlot(m_slots, index, element);
-    attach(element);
+    attachNewcomer(element);
     detachUnlessHeld({old});
     operation.commit();
 }

@@ -65,19 +65,27 @@ private:
     /// The first slot that holds this very element, or `size()`.
     std::size_t slotOf(const ModelElement& element) const;
     void resolveProxyInPlace(std::size_t index, Reach reach = Reach::AnyModel) const;
+    void settle(std::size_t index, const ModelElement& target) const;
     void ensureAt(std::size_t index, const ModelElement& element);
+    void attachNewcomer(const ModelElement& element);
     void detachUnlessHeld(const std::vector<ModelElement>& removed) const;
 
     mutable std::vector<ModelElement> m_slots; // reading resolves proxies
     mutable GenericSequence m_view{*this};
     bool m_unique;
+
+    /// Every slot holds a different child, so a search may start at the back and stop at the first match.
+    /// Whatever might put an element in twice ends this for good, which leaves nothing to undo.
+    mutable bool m_distinctChildren;
 };
 
 /// The elements of an ordered property. A proxy takes a slot like any element, and is resolved when the slot
 /// is read. An element may stand twice unless the property is unique, and is detached when its last slot
 /// goes.
 ///
-/// Appending takes constant time. Searching, and so adding to a unique sequence, takes linear time.
+/// Appending takes constant time. Searching, and so adding to a unique sequence, takes linear time. Removing
+/// or destroying a child takes time in proportion to its distance from the end, unless the sequence has had a
+/// repeated child, a proxy or a raw entry (`basicAdd`, `copyContents`), which make it search all slots.
 template <class T>
 class ElementSequence final : public ElementSequenceBase {
     struct Read {

@@ -9,7 +9,7 @@ std::vector<ModelElement> KeyedCollection::elementsIn(Position first, Position l
     std::vector<ModelElement> elements;
     elements.reserve(std::distance(first, last));
     for (; first != last; ++first)
-        elements.push_back(first->second);
+        elements.push_back(first->second.element);
     return elements;
 }
 
@@ -34,24 +34,23 @@ bool KeyedCollection::isFiled(const ModelElement& element) const {
 auto KeyedCollection::eraseAt(Position position) -> Position {
     if (position == entries().end())
         reportException(rz0::messages::IndexOutOfRange(size(), size()));
-    change([&] { evict(position++->second); });
+    change([&] { evict(position++->second.element); });
     return position;
 }
 
 bool KeyedCollection::addEntry(const ModelElement& element) {
     if (isFiled(element))
         return false;
-    if (holds(element))
-        removeEntry(element);
 
     // The entry is made on the side, so that running out of memory cannot leave the two containers at odds.
     Entries side;
-    side.emplace(keyOf(element), element);
-    Position& position = m_contents.positions[element.get()];
+    side.emplace(keyOf(element), Entry{element, typedHandle(element)});
+    const ElementImpl* added = element.get();
+    if (holds(element))
+        removeEntry(element);
+    Position& position = m_contents.positions[added];
     position = m_contents.entries.insert(side.extract(side.begin()));
-    recordUndo([this, added = element.get()] {
-        m_contents.entries.erase(m_contents.positions.extract(added).mapped());
-    });
+    recordUndo([this, added] { m_contents.entries.erase(m_contents.positions.extract(added).mapped()); });
     return true;
 }
 
@@ -62,7 +61,7 @@ void KeyedCollection::removeEntry(const ModelElement& element) {
 
     // Going back in right before its successor, it regains its place among equal keys.
     recordUndo([this, entry = std::move(entry), position = std::move(position),
-                successor = next == entries().end() ? ModelElement() : next->second]() mutable {
+                successor = next == entries().end() ? ModelElement() : next->second.element]() mutable {
         position.mapped() = m_contents.entries.insert(positionOf(successor), std::move(entry));
         m_contents.positions.insert(std::move(position));
     });
@@ -72,7 +71,7 @@ void KeyedCollection::copyEntries(const CollectionWithProxies& source) {
     Contents copy{static_cast<const KeyedCollection&>(source).entries(), {}};
     copy.positions.reserve(copy.entries.size());
     for (auto entry = copy.entries.cbegin(); entry != copy.entries.cend(); ++entry)
-        copy.positions.emplace(entry->second.get(), entry);
+        copy.positions.emplace(entry->second.element.get(), entry);
     replaceAll(m_contents, std::move(copy));
 }
 

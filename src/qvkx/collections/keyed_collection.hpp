@@ -3,6 +3,7 @@
 #include <qvkx/collections/collection_with_proxies.hpp>
 #include <qvkx/collections/typed_iterator.hpp>
 
+#include <any>
 #include <map>
 #include <string>
 #include <string_view>
@@ -26,7 +27,11 @@ public:
     std::vector<Value> getAllKeys() const;
 
 protected:
-    using Entries = std::multimap<std::u16string, ModelElement, std::less<>>;
+    struct Entry {
+        ModelElement element;
+        std::any typed; ///< The same as a handle of the collection's class, for `it->second` to refer to.
+    };
+    using Entries = std::multimap<std::u16string, Entry, std::less<>>;
     using Position = Entries::const_iterator;
 
     KeyedCollection(const meta::Class& entryClass, KeyGetter keyGetter, ModelElement::Impl* owner,
@@ -61,6 +66,8 @@ private:
         std::unordered_map<const ElementImpl*, Position> positions;
     };
 
+    virtual std::any typedHandle(const ModelElement& element) const = 0;
+
     bool holds(const ModelElement& element) const final {
         return m_contents.positions.contains(element.get());
     }
@@ -71,24 +78,24 @@ private:
     KeyGetter m_keyGetter;
 };
 
-/// The typed face of a map or multimap. Positions last as those of a `std::map` do, and give a pair of a
-/// reference to the key and a handle.
+/// The typed face of a map or multimap. A position, and a reference to its `->first` or `->second`, last
+/// until the entry leaves, as those of a `std::map` do. `*` gives a reference to the key and a new handle.
 template <class Base, class K, class T>
 class TypedKeyedCollection : public Base {
     static_assert(std::same_as<K, std::u16string>, "Elements are keyed by a std::u16string property.");
 
     struct Read {
-        std::pair<const K&, T> operator()(typename Base::Position position) const {
-            return {position->first, T::uncheckedCast(position->second.get())};
+        std::pair<const K&, const T&> operator()(typename Base::Position position) const {
+            return {position->first, std::any_cast<const T&>(position->second.typed)};
         }
     };
 
 public:
     using key_type = K;
     using mapped_type = T;
-    using const_iterator = internal::TypedIterator<typename Base::Position, Read>;
+    using value_type = std::pair<const K&, T>;
+    using const_iterator = internal::TypedIterator<typename Base::Position, Read, value_type>;
     using iterator = const_iterator;
-    using value_type = typename iterator::value_type;
     using KeyGetter = zero::KeyGetter;
 
     TypedKeyedCollection(KeyGetter keyGetter, ModelElement::Impl* owner, meta::Property property,
@@ -109,10 +116,13 @@ public:
     /// The entry of this very element, or `end()`.
     iterator findElement(const T& element) const { return iterator(this->positionOf(element)); }
 
-    /// Both answer the position that followed.
+    /// The first two answer the position that followed.
     iterator removeElement(iterator position) { return iterator(this->eraseAt(position.base())); }
     iterator erase(iterator position) { return removeElement(position); }
     void erase(iterator first, iterator last) { this->eraseAt(first.base(), last.base()); }
+
+private:
+    std::any typedHandle(const ModelElement& element) const final { return T::uncheckedCast(element.get()); }
 };
 
 } // namespace rz::zero

@@ -11,21 +11,22 @@ namespace rz::zero::internal {
 /// A position in an untyped collection, which `Read` turns into a typed entry. `Position` is an iterator, or
 /// an index, which gives random access.
 ///
-/// Entries are made on the way out, so keep a copy of `it->second`, not a reference to it.
-template <class Position, class Read>
+/// `*` gives a `Value` of the caller's own. What `->` reaches goes with the expression, so an entry with data
+/// members must be read as references into the collection.
+template <class Position, class Read, class Value = std::invoke_result_t<Read, Position>>
 class TypedIterator {
     static constexpr bool indexed = std::integral<Position>;
 
 public:
-    using value_type = std::invoke_result_t<Read, Position>;
+    using value_type = Value;
     using reference = value_type;
     using difference_type = std::ptrdiff_t;
     using iterator_category =
         typename std::iterator_traits<std::conditional_t<indexed, Position*, Position>>::iterator_category;
 
     struct pointer {
-        const value_type* operator->() const noexcept { return &entry; }
-        value_type entry;
+        const auto* operator->() const noexcept { return &entry; }
+        std::invoke_result_t<Read, Position> entry;
     };
 
     TypedIterator() = default;
@@ -34,7 +35,7 @@ public:
     Position base() const noexcept { return m_position; }
 
     reference operator*() const { return m_read(m_position); }
-    pointer operator->() const { return {**this}; }
+    pointer operator->() const { return {m_read(m_position)}; }
     bool operator==(const TypedIterator& other) const { return m_position == other.m_position; }
 
     // clang-format off

@@ -9,7 +9,8 @@ std::size_t UnorderedElementSetBase::UuidHash::operator()(const ModelElement& el
     return element.isEmpty() ? 0 : services::hashers::RZ0Hasher()(element->getUuid());
 }
 
-auto UnorderedElementSetBase::insertElement(const ModelElement& element) -> std::pair<Position, bool> {
+// By value, since the caller's handle may live in the entry that the element leaves behind.
+auto UnorderedElementSetBase::insertElement(ModelElement element) -> std::pair<Position, bool> {
     if (!needsEntry(element))
         return {m_entries.end(), false};
     const bool isNew = !holds(element);

@@ -24,7 +24,7 @@ protected:
     using CollectionWithProxies::CollectionWithProxies;
 
     const Entries& entries() const noexcept { return m_entries; }
-    std::pair<Position, bool> insertElement(const ModelElement& element);
+    std::pair<Position, bool> insertElement(ModelElement element);
     Position eraseAt(Position position);
     void eraseAt(Position first, Position last) { evictAll({first, last}); }
 

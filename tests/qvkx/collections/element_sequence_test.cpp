@@ -1,5 +1,7 @@
 #include "node.hpp"
 
+#include <functional>
+
 namespace qvkx::test::collections {
 namespace {
 
@@ -37,6 +39,38 @@ TEST_F(Sequence, AChildListedTwiceKeepsItsContainerUntilItsLastSlotGoes) {
     children.push_back(c);
     c->destroy();
     EXPECT_TRUE(children.empty());
+}
+
+TEST_F(Sequence, NoticesARepeatedChildHoweverItCame) {
+    using Children = ElementSequence<Node>;
+    const std::function<void(Children&)> repeats[] = {
+        [&](Children& children) { children.push_back(a); },
+        [&](Children& children) { children.insertAt(children.begin(), a); },
+        [&](Children& children) { children.replaceAt(children.find(b), a); },
+        [&](Children& children) { children.replaceProxy(a, 1); },
+        [&](Children& children) { children.basicAdd(a); },
+        [&](Children& children) { children.push_back(proxyFor(a)); },
+        [&](Children& children) {
+            b->convertToProxy(a->getPersistentProxyId(true));
+            children.resolveAll();
+        },
+        [&](Children& children) {
+            c->links.push_back(a);
+            c->links.push_back(a);
+            children.copyContents(c->links);
+        }};
+    for (const auto& repeat : repeats) {
+        SCOPED_TRACE(&repeat - repeats);
+        const Transaction abandoned = model->beginTransaction();
+        const Node parent = make();
+        parent->children.push_back(a);
+        parent->children.push_back(b);
+        repeat(parent->children);
+        EXPECT_EQ(parent->children.find(a), parent->children.begin());
+        parent->children.resolveAll();
+        parent->children.genericRemove(a);
+        EXPECT_EQ(a->container(), parent);
+    }
 }
 
 TEST_F(Sequence, AUniqueOneHoldsAnElementOnce) {

@@ -40,6 +40,19 @@ TEST_F(Map, FindsByKey) {
     EXPECT_THAT(view.genericKeys(), ElementsAre(Value::of(u"a"), Value::of(u"c")));
 }
 
+TEST_F(Map, AReferenceToAnEntryOutlivesItsPosition) {
+    owner->byName.insert(a);
+    const auto& entry = owner->byName.find(u"a")->second;
+    owner->byName.insert(b);
+    EXPECT_EQ(&entry, &owner->byName.begin()->second);
+    EXPECT_EQ(entry, a);
+
+    // Moving the child ends the entry, but not a handle that came from `*`.
+    const auto& copy = (*owner->byName.begin()).second;
+    EXPECT_EQ(*owner->parts.insert(entry).first, a);
+    EXPECT_EQ(copy, a);
+}
+
 TEST_F(Map, ResolvesACollisionAsAsked) {
     const Node twin = make(u"a");
     owner->byName.insert(a);

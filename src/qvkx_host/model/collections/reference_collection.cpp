@@ -74,6 +74,10 @@ bool ReferenceCollection::admit(const ModelElement& element) const {
 
 // The other end
 
+bool ReferenceCollection::isChild(const ModelElement& element) const {
+    return element->basicContainer() == owner() && element->containmentFeature() == getCollectionProperty();
+}
+
 void ReferenceCollection::attach(const ModelElement& element) const {
     if (!owner())
         return;
@@ -88,8 +92,7 @@ void ReferenceCollection::detach(const ModelElement& element) const {
         return;
     if (m_inverse)
         owner()->_inverseRemoveThis(*element, m_inverse);
-    // An entry that was copied in, or that came through a proxy, may be the child of another.
-    else if (element->basicContainer() == owner() && element->containmentFeature() == getCollectionProperty())
+    else if (isChild(element)) // one that was copied in, or came through a proxy, may be another's
         element->_basicSetUncontained();
 }
 

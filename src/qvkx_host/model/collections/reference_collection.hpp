@@ -85,6 +85,9 @@ protected:
     /// False for an empty or dead handle; raises for another class.
     bool admit(const ModelElement& element) const;
 
+    /// Whether the element names the owner and this property as its container.
+    bool isChild(const ModelElement& element) const;
+
     /// Tell the other end that an element has entered, or has left for good.
     void attach(const ModelElement& element) const;
     void detach(const ModelElement& element) const;

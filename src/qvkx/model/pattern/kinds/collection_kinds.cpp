@@ -36,10 +36,7 @@ Value ChildrenSlot::read(Site site, Proxies proxies) {
 // An only child that is still there is the one further case that is worth a look.
 bool ChildrenSlot::equals(const Slot& old) const {
     const auto& before = static_cast<const ChildrenSlot&>(old).entries();
-    const auto isSmall = [](const auto& children) {
-        return children.getGenericInterface()->genericSize() <= 1;
-    };
-    return isSmall(before) && isSmall(entries()) &&
+    return before.size() <= 1 && entries().size() <= 1 &&
            before.getAllValuesAndProxies() == entries().getAllValuesAndProxies();
 }
 
@@ -52,7 +49,7 @@ void ChildrenSlot::inverseRemove(Site, const ModelElement& other) {
 }
 
 bool ChildrenSlot::inverseContainsProxyTo(Site, const ModelElement& other) {
-    return entries().getGenericInterface()->genericContains(other) || entries().basicContainsProxyTo(other);
+    return entries().containsElement(other) || entries().basicContainsProxyTo(other);
 }
 
 void ChildrenSlot::destroyChildren(Site site) {
