@@ -14,6 +14,7 @@
 #include <qvkx/collections/unordered_element_set.hpp>
 
 #include <qvkx/adapter/current/cpp_adapter_v2.hpp>
+#include <qvkx/adapter/older/dictionary_adapter.hpp>
 #include <qvkx/adapter/testing/test_v2_adapter.hpp>
 #include <qvkx/framework/messages.hpp>
 #include <qvkx/metamodel/meta_package.hpp>

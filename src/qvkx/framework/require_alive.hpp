@@ -1,14 +1,16 @@
 #pragma once
 
-#include <qvkx_host/model/handle.hpp>
 #include <qvkx_host/support/model_messages.hpp>
 
 namespace qvkx {
 
-/// Raises "InvalidValue" for an empty or dead model or element.
-inline void requireAlive(const rz::zero::ElementHandle& handle) {
-    if (!handle)
+/// Answers the handle or pointer, for use within the same expression. Raises "InvalidValue" if it is empty,
+/// or if what it names has died.
+template <class Handle>
+const Handle& requireAlive(const Handle& handle) {
+    if (!handle) [[unlikely]]
         rz::zero::reportException(rz0::messages::InvalidValue());
+    return handle;
 }
 
 } // namespace qvkx

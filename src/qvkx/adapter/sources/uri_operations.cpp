@@ -1,5 +1,6 @@
 #include <qvkx/model/kxid/broker/uri_operations.hpp>
 
+#include <qvkx/adapter/sources/resource_kinds.hpp>
 #include <qvkx/adapter/sources/uri_text.hpp>
 
 #include <qvkx_host/support/filesystem.hpp>
@@ -121,13 +122,11 @@ std::vector<std::u16string> URIOperations::getResolvedURIs(const std::u16string&
 }
 
 bool URIOperations::doContentsNeedCaching(const std::u16string& uri) {
-    const std::u16string tag = extractTag(uri);
-    if (tag == u"#BROKDEREDKXDD")
-        return true;
-    if (tag == u"#MODELWORKSPACE" || tag == u"#BASEWORKSPACE")
-        return false;
-    // Any other tag counts as part of the file name, so a dictionary that carries one is cached.
-    return files::detail::extract_extension(toNativeForm(uri)) != u"kxdd";
+    return uri_text::needsCaching(pathAndTagOf(uri));
+}
+
+ResourceKind URIOperations::getResourceKind(const std::u16string& uri, const rz::zero::Model& model) {
+    return qvkx::resource_kinds::create(qvkx::resource_kinds::of(uri), model);
 }
 
 } // namespace kxid::broker

@@ -62,4 +62,14 @@ std::u16string extensionOf(std::u16string_view text) {
     return paths::extract_extension(paths::make_native_form(pathOf(text)));
 }
 
+bool needsCaching(std::u16string_view text) {
+    const std::u16string tag = tagOf(text);
+    if (tag == u"#BROKDEREDKXDD")
+        return true;
+    if (tag == u"#MODELWORKSPACE" || tag == u"#BASEWORKSPACE")
+        return false;
+    // Any other tag counts as part of the file name, so a dictionary that carries one is cached.
+    return paths::extract_extension(toNativeForm(text)) != u"kxdd";
+}
+
 } // namespace qvkx::uri_text

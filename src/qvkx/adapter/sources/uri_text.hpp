@@ -21,4 +21,7 @@ std::u16string toNativeForm(std::u16string_view text);
 std::u16string fileNameOf(std::u16string_view text);
 std::u16string extensionOf(std::u16string_view text);
 
+/// False for the two workspace tags, and for a ".kxdd" file without a tag.
+bool needsCaching(std::u16string_view text);
+
 } // namespace qvkx::uri_text

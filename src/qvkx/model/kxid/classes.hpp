@@ -1,10 +1,13 @@
 #pragma once
 
-#include <qvkx/model/pattern/type_list.hpp>
+#include <qvkx/model/kxid/discovered_entity.hpp>
+#include <qvkx/model/kxid/entity_object_utils.hpp>
+#include <qvkx/model/kxid/opaque.hpp>
+#include <qvkx/model/kxid/opaque_copy.hpp>
 
 namespace kxid {
 
 /// The package's classes, in the order of the metamodel.
-using Classes = qvkx::TypeList<>;
+using Classes = qvkx::TypeList<DiscoveredEntity, EntityObjectUtils, Opaque, OpaqueCopy>;
 
 } // namespace kxid

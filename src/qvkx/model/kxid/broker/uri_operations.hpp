@@ -1,6 +1,6 @@
 #pragma once
 
-#include <qvkx/model/pattern/element.hpp>
+#include <qvkx/model/kxid/broker/resource_kind.hpp>
 
 #include <string>
 #include <vector>
@@ -30,6 +30,10 @@ public:
     /// Both give the tag with its "#"; empty if there is none. A "#" alone is no tag.
     static std::u16string extractTag(const std::u16string& uri);
     static std::u16string getResourceKindTag(const std::u16string& uri);
+
+    /// The tag, or else a dot and the extension, as a new element of the model; empty if the registry of
+    /// older adapters does not allow that kind.
+    static ResourceKind getResourceKind(const std::u16string& uri, const rz::zero::Model& model);
 
     /// Both give the path with "/" as its separator, followed by the tag.
     static std::u16string toGenericForm(const std::u16string& uri);
@@ -89,6 +93,7 @@ public:
             operation<&doContentsNeedCaching>("doContentsNeedCaching", "uri"),
             operation<&isWithinScope>("isWithinScope", "uri", "otherUri"),
             operation<&getResourceKindTag>("getResourceKindTag", "uri"),
+            operation<&getResourceKind>("getResourceKind", "sourceUri", "_model"),
             operation<&toGenericForm>("toGenericForm", "uri"),
             operation<&toNativeForm>("toNativeForm", "uri"),
             operation<&removeTag>("removeTag", "uri"),
