@@ -4,10 +4,12 @@
 
 #include <qvkx/adapter/current/cpp_adapter_v2.hpp>
 #include <qvkx/framework/require_alive.hpp>
+#include <qvkx/model/kx/data/adapter/adapter_registry.hpp>
 #include <qvkx/model/kx/data/adapter/adapter_registry_v2.hpp>
 #include <qvkx/model/kxid/broker/uri_operations.hpp>
 
 #include <algorithm>
+#include <iterator>
 
 namespace kx::data::adapter {
 namespace {
@@ -25,7 +27,8 @@ bool anyAffirms(const Prototypes& prototypes, Question question, const std::u16s
 }
 
 bool isAdapterNameRegistered(const std::u16string& name) {
-    return AdapterRegistryV2::getInstance()->isAdapterRegisteredByName(name);
+    return AdapterRegistryV2::getInstance()->isAdapterRegisteredByName(name) ||
+           AdapterRegistry::getInstance()->isAdapterRegisteredByName(name);
 }
 
 AdapterConfig configOf(CPPAdapterV2& prototype, const std::u16string& source, const rz::zero::Model& model) {
@@ -35,6 +38,18 @@ AdapterConfig configOf(CPPAdapterV2& prototype, const std::u16string& source, co
     config->setSupportsReading(prototype.supportsReading(source));
     config->setSupportsWriting(prototype.supportsWriting(source));
     config->setAdapterType(prototype.getType());
+    return config;
+}
+
+AdapterConfig configOf(const Adapter& older, const std::u16string& source, const rz::zero::Model& model) {
+    AdapterDiagnostic ignoredStatus = AdapterDiagnostic::NoDiagnostic;
+    std::u16string ignoredMessage;
+    AdapterConfig config = AdapterConfig::create(model);
+    config->setAdapterName(older->getName());
+    config->setSection(older->getName());
+    config->setSupportsReading(older->isURIReadable(source, &ignoredStatus, &ignoredMessage));
+    config->setSupportsWriting(older->isURIWritable(source, &ignoredStatus, &ignoredMessage));
+    config->setAdapterType(older->getType());
     return config;
 }
 
@@ -50,11 +65,13 @@ bool AdapterManagerV2::unregisterAdapterByName(const std::u16string& adapterName
 }
 
 bool AdapterManagerV2::isExtensionRegistered(const std::u16string& extension) {
-    return AdapterRegistryV2::getInstance()->isAdapterRegisteredByExtension(extension);
+    return AdapterRegistry::getInstance()->isAdapterRegisteredByExtension(extension) ||
+           AdapterRegistryV2::getInstance()->isAdapterRegisteredByExtension(extension);
 }
 
 std::vector<std::u16string> AdapterManagerV2::getAllRegisteredAdapterNames() {
-    std::vector<std::u16string> names = AdapterRegistryV2::getInstance()->getAllAdapterNames();
+    std::vector<std::u16string> names = AdapterRegistry::getInstance()->getAllAdapterNames();
+    std::ranges::move(AdapterRegistryV2::getInstance()->getAllAdapterNames(), std::back_inserter(names));
     std::ranges::sort(names);
     return names;
 }
@@ -66,11 +83,13 @@ bool AdapterManagerV2::doesSourceExist(const std::u16string& source) {
 }
 
 bool AdapterManagerV2::hasReadingAdapters(const std::u16string& source) {
-    return anyAffirms(prototypesFor(source), &CPPAdapterV2::supportsReading, source);
+    return anyAffirms(prototypesFor(source), &CPPAdapterV2::supportsReading, source) ||
+           !AdapterRegistry::getInstance()->getAdaptersForReadingURI(source).empty();
 }
 
 bool AdapterManagerV2::hasWritingAdapters(const std::u16string& source) {
-    return anyAffirms(prototypesFor(source), &CPPAdapterV2::supportsWriting, source);
+    return anyAffirms(prototypesFor(source), &CPPAdapterV2::supportsWriting, source) ||
+           !AdapterRegistry::getInstance()->getAdaptersForWritingURI(source).empty();
 }
 
 std::vector<AdapterConfig> AdapterManagerV2::getAdapterConfig(const std::u16string& source,
@@ -78,6 +97,8 @@ std::vector<AdapterConfig> AdapterManagerV2::getAdapterConfig(const std::u16stri
     qvkx::requireAlive(tmpModel);
     std::vector<AdapterConfig> configs;
     rz::zero::Transaction transaction = tmpModel->beginTransaction();
+    for (const Adapter& older : AdapterRegistry::getInstance()->getAdaptersForReadingURI(source))
+        configs.push_back(configOf(older, source, tmpModel));
     for (const CPPAdapterV2Ptr& prototype : prototypesFor(source))
         configs.push_back(configOf(*prototype, source, tmpModel));
     transaction.commit();

@@ -4,6 +4,7 @@
 #include <qvkx/model/kx/data/adapter/adapter_manager_v2.hpp>
 
 #include <qvkx/adapter/current/cpp_adapter_v2.hpp>
+#include <qvkx/adapter/older/fallback.hpp>
 #include <qvkx/framework/messages.hpp>
 #include <qvkx/framework/require_alive.hpp>
 #include <qvkx/model/kx/data/adapter/adapter_cache_v2.hpp>
@@ -13,6 +14,8 @@
 
 namespace kx::data::adapter {
 namespace {
+
+namespace fallback = qvkx::fallback;
 
 constexpr int initialWorkspaceSize = 100;
 
@@ -89,6 +92,9 @@ AdapterError AdapterManagerV2::getData(const std::u16string& source, const std::
         adapter->getData(provideDataCache(cache), cache->getMetaDataCacheMutable(), prevChecksum, error);
         if (error->getId() == AdapterDiagnostic::NoDiagnostic)
             renewConditionControls(cache, *adapter);
+    } else if (const Adapter older = fallback::findReader(source, section)) {
+        fallback::read(older, source, *provideDataCache(cache), error);
+        cache->getConditionControlsMutable().clear();
     } else {
         reportUnsupported(error, source);
     }
@@ -120,6 +126,8 @@ AdapterError AdapterManagerV2::writeData(const std::u16string& source, const std
                         source);
     else if (const CPPAdapterV2Ptr adapter = findOpenAdapter(source, section))
         adapter->writeData(data, conditionalData, cache->getMetaDataCacheMutable(), diff, error);
+    else if (const Adapter older = fallback::findWriter(source, section))
+        fallback::write(older, source, *data, error);
     else
         reportUnsupported(error, source);
     return error;
@@ -128,6 +136,8 @@ AdapterError AdapterManagerV2::writeData(const std::u16string& source, const std
 std::u16string AdapterManagerV2::getChecksum(const std::u16string& source, const std::u16string& section) {
     if (const CPPAdapterV2Ptr adapter = findOpenAdapter(source, section))
         return adapter->getCurrentChecksum();
+    if (const Adapter older = fallback::findReader(source, section))
+        return older->getCheckSumURI(source);
     return {};
 }
 
@@ -135,6 +145,8 @@ std::vector<std::u16string> AdapterManagerV2::getExternalSources(const std::u16s
                                                                  const std::u16string& section) {
     if (const CPPAdapterV2Ptr adapter = findOpenAdapter(source, section))
         return adapter->getExternalSources();
+    if (const Adapter older = fallback::findReader(source, section))
+        return older->getURIToExternalSources(source);
     return {};
 }
 

@@ -16,6 +16,10 @@ namespace kx::data::adapter {
 /// A source is a URI (see `kxid::broker::URIOperations`), whose path ends at the first "#" or "&". Its
 /// extension, whatever its case, and the section, exactly, choose the compiled adapter.
 ///
+/// While none is open, requests fall back to the older adapters (see `AdapterManager`), which need no
+/// opening. Those are chosen by the source's tag or exact extension, and their name is their section. So a
+/// source can be readable although `openSource` answers false.
+///
 /// Nothing here is synchronised. An adapter's exception reaches the caller. An empty or dead container or
 /// model raises "InvalidValue".
 class AdapterManagerV2 : public qvkx::Element<AdapterManagerV2> {
@@ -25,7 +29,8 @@ public:
     /// @name Registration
     /// @{
 
-    /// Shares the object, as the prototype of its instances. False if it is null or its name is taken.
+    /// Shares the object, as the prototype of its instances. False if it is null or an adapter of either
+    /// generation has its name.
     static bool registerCPPAdapter(const CPPAdapterV2Ptr& adapter);
 
     /// False if no compiled adapter has the name. Sources that it has open stay open.
@@ -34,7 +39,7 @@ public:
     /// The extension comes with its leading ".". Case does not matter.
     static bool isExtensionRegistered(const std::u16string& extension);
 
-    /// Sorted by UTF-16 code unit.
+    /// Of both generations, sorted by UTF-16 code unit.
     static std::vector<std::u16string> getAllRegisteredAdapterNames();
     /// @}
 
@@ -47,7 +52,8 @@ public:
     static bool hasReadingAdapters(const std::u16string& source);
     static bool hasWritingAdapters(const std::u16string& source);
 
-    /// A new element in `tmpModel` for each adapter of the source. An exception leaves none behind.
+    /// A new element in `tmpModel` for each older adapter that can read the source, and then for each
+    /// compiled adapter of its extension. An exception leaves none behind.
     static std::vector<AdapterConfig> getAdapterConfig(const std::u16string& source,
                                                        const rz::zero::Model& tmpModel);
     /// @}
@@ -79,11 +85,12 @@ public:
     /// @{
 
     /// Reads into the container's `DataCache` and `MetaDataCache`. Success renews its `ConditionControls`.
+    /// An older adapter has no metadata, and empties the workspace and the controls even when it fails.
     static AdapterError getData(const std::u16string& source, const std::u16string& section,
                                 const DataContainer& cache, const std::u16string& prevChecksum,
                                 const rz::zero::Model& tmpModel);
 
-    /// Reads into the container's `ConditionalCache`.
+    /// Reads into the container's `ConditionalCache`. Older adapters cannot.
     static AdapterError getConditionalData(const std::u16string& source, const std::u16string& section,
                                            const DataContainer& cache,
                                            const ConditionControlChangeReport& cccr,
