@@ -1,5 +1,6 @@
 #include <qvkx/bindings/entry_points.hpp>
 
+#include <qvkx/adapter/script/discovered_entity_info_class.hpp>
 #include <qvkx/bindings/packages/packages.hpp>
 
 #include <qvkx_host/script/package.hpp>
@@ -15,6 +16,7 @@ void registerPackages() {
 
 void registerScriptPackages() {
     registerPackages<kx_data_adapterPackage, kxidPackage, kxid_brokerPackage>();
+    registerDiscoveredEntityInfoClass(*brel::COSPackage::getPackage(kxidPackage::name));
 }
 
 } // namespace

@@ -24,11 +24,15 @@ QVKX_MESSAGE(AdapterErrorAmbiguousSource, "The source '{0}' is ambiguous. {1}");
 
 } // namespace kxid::messages
 
-/// Never thrown: their texts become the message of an `AdapterError`.
 namespace kx_data_adapter::messages {
 
 inline constexpr std::string_view messageCatalog = "kx_data_adapter:messages";
 
+// A script adapter or a value source broke its protocol.
+QVKX_MESSAGE(MissingScriptOutput, "Output {2} of '{0}.{1}' must be {3}, but is missing.");
+QVKX_MESSAGE(WrongScriptOutput, "Output {2} of '{0}.{1}' must be {3}, which the '{4}' it gave is not.");
+
+// Never thrown: their texts become the message of an `AdapterError`.
 QVKX_MESSAGE(NoDataToWrite, "The container has no data workspace, so nothing was written.");
 QVKX_MESSAGE(ValueSrcStringArray, "The value source gave several strings as the name of one variable.");
 QVKX_MESSAGE(ValueSrcNotText, "The value source gave a variable name that is not text.");

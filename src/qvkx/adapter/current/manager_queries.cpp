@@ -3,6 +3,7 @@
 #include <qvkx/model/kx/data/adapter/adapter_manager_v2.hpp>
 
 #include <qvkx/adapter/current/cpp_adapter_v2.hpp>
+#include <qvkx/adapter/script/generic_value_src_adapter.hpp>
 #include <qvkx/framework/require_alive.hpp>
 #include <qvkx/model/kx/data/adapter/adapter_registry.hpp>
 #include <qvkx/model/kx/data/adapter/adapter_registry_v2.hpp>
@@ -58,6 +59,11 @@ AdapterConfig configOf(const Adapter& older, const std::u16string& source, const
 bool AdapterManagerV2::registerCPPAdapter(const CPPAdapterV2Ptr& adapter) {
     return adapter && !isAdapterNameRegistered(adapter->getAdapterName()) &&
            AdapterRegistryV2::getInstance()->registerCPPAdapter(adapter);
+}
+
+bool AdapterManagerV2::registerValueSrcAdapter(const std::u16string& adapterClassName) {
+    const auto adapter = std::make_shared<GenericValueSrcAdapter>(adapterClassName);
+    return adapter->isValid() && registerCPPAdapter(adapter);
 }
 
 bool AdapterManagerV2::unregisterAdapterByName(const std::u16string& adapterName) {

@@ -33,6 +33,10 @@ public:
     /// generation has its name.
     static bool registerCPPAdapter(const CPPAdapterV2Ptr& adapter);
 
+    /// Registers a `GenericValueSrcAdapter` for the script class, under the name that its object gives. False
+    /// if there is no such class or the name is taken. What the class's constructor throws passes through.
+    static bool registerValueSrcAdapter(const std::u16string& adapterClassName);
+
     /// False if no compiled adapter has the name. Sources that it has open stay open.
     static bool unregisterAdapterByName(const std::u16string& adapterName);
 
@@ -117,6 +121,7 @@ public:
         return describe<AdapterManagerV2>("981781a1-0147-3caf-a75c-9f4402052aa6",
             operation<&registerCPPAdapter>("registerCPPAdapter", "adapter"),
             operation<&unregisterAdapterByName>("unregisterAdapterByName", "adapterName"),
+            operation<&registerValueSrcAdapter>("registerValueSrcAdapter", "adapterClassName"),
             operation<&isExtensionRegistered>("isExtensionRegistered", "extension"),
             operation<&getAllRegisteredAdapterNames>("getAllRegisteredAdapterNames"),
             operation<&getAllOpenedAdapterNamesWithSection>("getAllOpenedAdapterNamesWithSection"),

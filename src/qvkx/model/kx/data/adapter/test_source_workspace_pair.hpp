@@ -1,0 +1,33 @@
+#pragma once
+
+#include <qvkx/model/kx/data/adapter/data_container.hpp>
+#include <qvkx/model/pattern/element.hpp>
+
+namespace kx::data::adapter {
+
+struct TestSourceWorkspacePairProperties : qvkx::Properties {
+    QVKX_PROPERTY(SourceSection, sourceSection, MapKey, LowerCaseName);
+    QVKX_PROPERTY(CacheObject, cacheObject, Reference<DataContainer>, LowerCaseName);
+};
+
+/// One connection of a `TestCacheManager`: its key, and the container with its data, which it does not own.
+class TestSourceWorkspacePair
+    : public qvkx::Element<TestSourceWorkspacePair, TestSourceWorkspacePairProperties> {
+public:
+    class Impl;
+};
+
+class TestSourceWorkspacePair::Impl : public qvkx::ElementBody<TestSourceWorkspacePair> {
+public:
+    /// Empties the container's data workspace, if there is one. The conditional data stays.
+    virtual void clearDataCache();
+
+    static constexpr auto description() {
+        using namespace qvkx;
+        return describe<TestSourceWorkspacePair>("a51d6ff1-3702-3d07-9539-f48fc2150f49",
+                                                 operation<&Impl::clearDataCache>("clearDataCache"))
+            .hidden();
+    }
+};
+
+} // namespace kx::data::adapter
