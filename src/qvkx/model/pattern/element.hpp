@@ -53,9 +53,9 @@ public:
 
     /// A new element with the initial values, owned by the model. Raises "CannotCreateWithoutModel" for an
     /// empty or dead model, and "DuplicateUuid"; the nil uuid stands for a fresh one.
-    static X create(const rz::zero::Model& model, const boost::uuids::uuid& uuid = {})
-        requires(!X::isAbstract)
-    {
+    template <std::same_as<X> Complete = X> // some compilers would test `X` itself before it is complete
+        requires(!Complete::isAbstract)
+    static X create(const rz::zero::Model& model, const boost::uuids::uuid& uuid = {}) {
         return ModelElement::Impl::instantiate<X>(model, uuid);
     }
 

@@ -134,6 +134,18 @@ TEST_F(Properties, AReferenceCrossesModelsAndLetsGoOfTheDead) {
     holder->setLink(holder);
 }
 
+TEST_F(Properties, AReferenceOutlastsADestructionThatAnotherModelUndoes) {
+    const Model other = Model::create();
+    const Item holder = item(u"holder"), target = Item::create(other);
+    holder->setLink(target);
+    {
+        const Transaction abandoned = other->beginTransaction();
+        target->destroy();
+        EXPECT_FALSE(holder->getLink());
+    }
+    EXPECT_EQ(holder->getLink(), target);
+}
+
 TEST_F(Properties, AReferenceResolvesOnlyProxiesForElementsOfItsClass) {
     const Parcel parcel = Parcel::create(model);
     const meta::Property twin = property<Parcel>(u"Twin");
@@ -201,6 +213,15 @@ TEST_F(Properties, OldValuesAreKeptOnRequestAndForgottenWhenTheyComeBack) {
 
     transaction.commit();
     EXPECT_EQ(transaction.getOldValues(parcel), nullptr);
+}
+
+TEST_F(Properties, AMapHasChangedForAsLongAsItsOnlyChildHasAnotherKey) {
+    const Item only = shelf->createIntoIndex(Item::Builder().setLabel(u"old"));
+    Transaction transaction = model->beginTransaction(true);
+    only->setLabel(u"new");
+    EXPECT_TRUE(transaction.getOldValues(shelf)->hasChanges());
+    only->setLabel(u"old");
+    EXPECT_FALSE(transaction.getOldValues(shelf)->hasChanges());
 }
 
 TEST_F(Properties, AHostArrayIsCopiedOnTheWayInAndLentOnTheWayOut) {

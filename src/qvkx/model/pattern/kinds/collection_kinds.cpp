@@ -3,6 +3,15 @@
 #include <qvkx_host/model/model.hpp>
 
 namespace qvkx {
+namespace {
+
+/// None for a sequence.
+std::vector<Value> keysOf(const rz::zero::ReferenceCollection& children) {
+    const auto* keyed = dynamic_cast<const rz::zero::GenericKeyedInterface*>(children.getGenericInterface());
+    return keyed ? keyed->genericKeys() : std::vector<Value>();
+}
+
+} // namespace
 
 std::unique_ptr<Slot> CollectionSlot::snapshot(const meta::Property& property) const {
     std::unique_ptr<CollectionSlot> old = createDetached(property);
@@ -33,10 +42,10 @@ Value ChildrenSlot::read(Site site, Proxies proxies) {
     return box(site.property);
 }
 
-// An only child that is still there is the one further case that is worth a look.
+// An only child that is still there, under the same key, is the one further case that is worth a look.
 bool ChildrenSlot::equals(const Slot& old) const {
     const auto& before = static_cast<const ChildrenSlot&>(old).entries();
-    return before.size() <= 1 && entries().size() <= 1 &&
+    return before.size() <= 1 && entries().size() <= 1 && keysOf(before) == keysOf(entries()) &&
            before.getAllValuesAndProxies() == entries().getAllValuesAndProxies();
 }
 

@@ -23,7 +23,7 @@ ModelElement ReferenceSlot::targetOfProxy(Site site) const {
 }
 
 const ModelElement& ReferenceSlot::settle(Site site) {
-    if (!m_element.isEmpty() && !m_element && !m_element->isInModelOf(site.owner))
+    if (!m_element && !m_element.isEmpty() && m_element->getModel().isEmpty())
         basicSet(site, {});
     else if (const ModelElement target = targetOfProxy(site))
         basicSet(site, target);
