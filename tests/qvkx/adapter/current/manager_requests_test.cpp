@@ -1,0 +1,180 @@
+#include "fixture.hpp"
+
+#include <qvkx/adapter/testing/test_v2_adapter.hpp>
+#include <testing/arrays.hpp>
+
+namespace kx::data::adapter {
+namespace {
+
+using enum AdapterDiagnostic;
+
+struct AdapterRequests : CompiledAdapters {
+    AdapterError read() { return Manager::getData(source, section, container, u"", model); }
+    AdapterError write() { return Manager::writeData(source, section, container, {}, model); }
+    AdapterError readConditional() {
+        return Manager::getConditionalData(source, section, container, {}, u"", model);
+    }
+    bool open() { return Manager::openSource(source, section); }
+    std::u16string checksum() { return Manager::getChecksum(source, section); }
+
+    Texts controls() const {
+        return {container->getConditionControls().begin(), container->getConditionControls().end()};
+    }
+
+    static int valueOf(const WorkspacePtr& workspace, std::string_view name) {
+        return vqGetElement<std::int32_t>(inGetValueFromWorkspace(workspace.get(), name).get(), 0);
+    }
+
+    std::u16string source = u"f.x", section = u"A";
+};
+
+TEST_F(AdapterRequests, TheTestAdapterSeesExactlyTheCallsThatAreDue) {
+    const auto prototype = std::make_shared<TestV2Adapter>();
+    Manager::registerCPPAdapter(prototype);
+    source = u"f.TEST";
+    section = u"TestV2Section";
+    EXPECT_FALSE(Manager::openSource(source, u"testv2section"));
+    ASSERT_TRUE(open());
+    EXPECT_EQ(prototype->getCurrentChecksum(),
+              u"8"); // 3 names, 2 lists of extensions, 2 sections, and itself
+
+    EXPECT_EQ(read()->getId(), NoDiagnostic);
+    EXPECT_EQ(write()->getId(), NoDiagnostic);
+    EXPECT_EQ(readConditional()->getId(), NoDiagnostic);
+    EXPECT_EQ(Manager::getExternalSources(source, section), (Texts{u"a.test", u"b.test", u"c.test"}));
+    EXPECT_EQ(checksum(), u"4");
+    read();
+
+    const std::map<std::string, int> counts{
+        {"open", 1}, {"getData", 2}, {"writeData", 1}, {"getCurrentChecksum", 1}};
+    const auto names = qvkx::test::variableNames(container->getDataCache().get());
+    EXPECT_EQ(names.size(), 12u);
+    for (const std::string& name : names)
+        EXPECT_EQ(valueOf(container->getDataCache(), name), counts.contains(name) ? counts.at(name) : 0)
+            << name;
+    EXPECT_EQ(valueOf(container->getConditionalCache(), "VariantData"), 10);
+    EXPECT_EQ(controls(), (Texts{u"var1", u"var2"}));
+}
+
+TEST_F(AdapterRequests, ASourceThatIsNotOpenIsUnsupported) {
+    add(u"A");
+    read();
+    EXPECT_FALSE(container->getDataCache());
+
+    container->setDataCache(inCreateWorkspace(1));
+    for (const AdapterError& error : {read(), write(), readConditional()}) {
+        EXPECT_EQ(error->getId(), Unsupported);
+        EXPECT_EQ(error->getSource(), source);
+    }
+    EXPECT_EQ(checksum(), u"");
+    EXPECT_EQ(Manager::getExternalSources(source, section), Texts{});
+}
+
+TEST_F(AdapterRequests, TheFirstInstanceThatOpensServes) {
+    Script& a = add(u"A");
+    a.instantiates = false;
+    EXPECT_FALSE(open());
+    EXPECT_EQ(Manager::getAllOpenedAdapterNamesWithSection(), Texts{});
+
+    a.instantiates = true;
+    a.onCall = [](std::string_view operation) {
+        if (operation == "open")
+            throw std::runtime_error("broken");
+    };
+    EXPECT_THROW(open(), std::runtime_error);
+    a.onCall = nullptr;
+    a.opens = false;
+    EXPECT_FALSE(open());
+    EXPECT_EQ(checksum(), u"1");
+
+    a.opens = true;
+    EXPECT_TRUE(open());
+    EXPECT_TRUE(open());
+    Manager::unregisterAdapterByName(u"A");
+    EXPECT_EQ(checksum(), u"3");
+    EXPECT_EQ(Manager::getAllOpenedAdapterNamesWithSection(), Texts{u"f.x::A"});
+
+    a.calls.clear();
+    EXPECT_TRUE(Manager::closeSource(source, section));
+    EXPECT_EQ(a.calls, Calls{"~ 3"});
+    EXPECT_FALSE(Manager::closeSource(source, section));
+}
+
+TEST_F(AdapterRequests, OnlyASuccessfulReadRenewsTheConditionControls) {
+    Script& a = add(u"A");
+    open();
+    container->getConditionControlsMutable().push_back(u"old");
+    a.outcome = HardError;
+    EXPECT_EQ(read()->getId(), HardError);
+    a.outcome = NoDiagnostic;
+    EXPECT_EQ(write()->getId(), NoDiagnostic);
+    EXPECT_EQ(controls(), Texts{u"old"});
+
+    EXPECT_EQ(read()->getId(), NoDiagnostic);
+    EXPECT_EQ(controls(), Texts{});
+}
+
+TEST_F(AdapterRequests, ConditionalDataIsUnsupportedByDefault) {
+    add(u"A");
+    open();
+    container->setConditionalCache(inCreateWorkspace(1));
+    inAssignInDesiredWS(vqCreateString("stale").get(), "v", container->getConditionalCache().get());
+    EXPECT_EQ(readConditional()->getId(), Unsupported);
+    EXPECT_EQ(inGetNumberOfVariables(container->getConditionalCache().get()), 0u);
+}
+
+TEST_F(AdapterRequests, UnusableArgumentsReachNoAdapter) {
+    Script& a = add(u"A");
+    open();
+    a.calls.clear();
+    EXPECT_EQ(write()->getId(), GenericFailure);
+    EXPECT_FALSE(AdapterCacheV2::getInstance()->addCPPAdapterToCache(nullptr, u"key"));
+
+    using rz0::messages::InvalidValue;
+    EXPECT_RAISES(Manager::getData(source, section, container, u"", {}), InvalidValue);
+    container->destroy();
+    EXPECT_RAISES(read(), InvalidValue);
+    EXPECT_RAISES(readConditional(), InvalidValue);
+    EXPECT_RAISES(write(), InvalidValue);
+    EXPECT_EQ(a.calls, Calls{});
+}
+
+TEST_F(AdapterRequests, AnAdapterThatClosesItsSourceLastsToTheEndOfTheRequest) {
+    Script& a = add(u"A");
+    open();
+    a.calls.clear();
+    a.onCall = [&](std::string_view) { Manager::closeSource(source, section); };
+    EXPECT_EQ(read()->getId(), NoDiagnostic);
+    EXPECT_EQ(a.calls, (Calls{"getData 1", "hasVariants 1", "~ 1"}));
+}
+
+TEST_F(AdapterRequests, DestroyingTheCacheClosesEveryAdapterOnceInKeyOrder) {
+    Script& a = add(u"A");
+    for (const char16_t* file : {u"c.x", u"a.x", u"b.x"})
+        Manager::openSource(file, section);
+    a.calls.clear();
+    a.onCall = [&](std::string_view operation) {
+        if (operation == "close")
+            throw std::runtime_error(a.calls.back());
+    };
+    EXPECT_EQ(qvkx::test::errorText([] { AdapterCacheV2::getInstance()->destroy(); }), "close 2");
+    AdapterCacheV2::getInstance()->destroy();
+    EXPECT_EQ(a.calls, (Calls{"close 2", "~ 2", "close 3", "~ 3", "close 1", "~ 1"}));
+    EXPECT_TRUE(open());
+}
+
+TEST_F(AdapterRequests, AdaptersReleasedAtExitMayCallTheManager) {
+    const auto leaveOpenAndExit = [&] {
+        add(u"A").onCall = [](std::string_view operation) {
+            if (operation == "~" && !Manager::closeSource(u"other.x", u"A") &&
+                !Manager::unregisterAdapterByName(u"B"))
+                std::fputs("released;", stderr);
+        };
+        open();
+        std::exit(0);
+    };
+    EXPECT_EXIT(leaveOpenAndExit(), testing::ExitedWithCode(0), "released;released;");
+}
+
+} // namespace
+} // namespace kx::data::adapter
