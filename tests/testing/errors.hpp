@@ -1,6 +1,6 @@
 #pragma once
 
-#include <qvkx_host/support/exception.hpp>
+#include <qvkx_host/support/model_messages.hpp>
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,7 @@
 #include <qvkx/model/kx/data/adapter/adapter_cache_v2.hpp>
 #include <qvkx/model/kx/data/adapter/adapter_config.hpp>
 #include <qvkx/model/kx/data/adapter/adapter_error.hpp>
+#include <qvkx/model/kx/data/adapter/adapter_manager.hpp>
 #include <qvkx/model/kx/data/adapter/adapter_manager_v2.hpp>
 #include <qvkx/model/kx/data/adapter/adapter_registry.hpp>
 #include <qvkx/model/kx/data/adapter/adapter_registry_entry.hpp>
@@ -24,10 +25,10 @@ namespace kx::data::adapter {
 
 /// The package's types, in the order of the metamodel.
 using Classes =
-    qvkx::TypeList<Adapter, AdapterCacheV2, AdapterConfig, AdapterError, AdapterManagerV2, AdapterRegistry,
-                   AdapterRegistryEntry, AdapterRegistryV2, CPPAdapter, CPPAdapterV2Entry, ChangeReport,
-                   ChangeTuple, ConditionControlChangeEntry, ConditionControlChangeReport, DataContainer,
-                   BRELAdapter, MetaDataEntry, TestCacheManager, TestSourceWorkspacePair>;
+    qvkx::TypeList<Adapter, AdapterCacheV2, AdapterConfig, AdapterError, AdapterManager, AdapterManagerV2,
+                   AdapterRegistry, AdapterRegistryEntry, AdapterRegistryV2, CPPAdapter, CPPAdapterV2Entry,
+                   ChangeReport, ChangeTuple, ConditionControlChangeEntry, ConditionControlChangeReport,
+                   DataContainer, BRELAdapter, MetaDataEntry, TestCacheManager, TestSourceWorkspacePair>;
 using Enumerations = qvkx::TypeList<AdapterDiagnostic, AdapterType, ChangeType>;
 
 } // namespace kx::data::adapter
