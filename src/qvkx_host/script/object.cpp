@@ -56,9 +56,7 @@ ArrayPtr qvkx::host::createObject(const brel::COSClass& objectClass, std::any st
 }
 
 std::any* qvkx::host::findState(const vqArray* array, std::size_t index) {
-    if (!omIsBREL(array) || omGetUnderlyingArray(array) || index >= vqGetNumberOfElements(array))
-        return nullptr;
-    auto* object = dynamic_cast<ScriptObject*>(omGetArrayElement(array, index).get());
+    auto* object = dynamic_cast<ScriptObject*>(omFindArrayElement(array, index));
     return object ? &object->state() : nullptr;
 }
 

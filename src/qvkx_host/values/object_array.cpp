@@ -84,6 +84,11 @@ COSInterfacePtr omGetArrayElement(const vqArray* array, std::size_t index) {
     return object;
 }
 
+brel::COSInterface* omFindArrayElement(const vqArray* array, std::size_t index) noexcept {
+    const auto* objects = array ? std::get_if<Objects>(&array->data->elements) : nullptr;
+    return objects && index < objects->size() ? (*objects)[index].get() : nullptr;
+}
+
 void omSetArrayElement(vqArray* array, std::size_t index, COSInterfacePtr object) {
     slotAt(array, index);
     const auto arrayClass = vqGetClassName(array);

@@ -66,6 +66,9 @@ qvkx::host::ArrayPtr omCreateBRELMatrix(std::size_t rows, std::size_t columns,
 /// Never null: an element that was not set, or that is only an underlying number, raises `NoObject`.
 brel::COSInterfacePtr omGetArrayElement(const vqArray* array, std::size_t index);
 
+/// Lends the object; null wherever `omGetArrayElement` raises.
+brel::COSInterface* omFindArrayElement(const vqArray* array, std::size_t index) noexcept;
+
 /// An object that is not of the array's class or of one derived from it raises `WrongObjectClass`.
 void omSetArrayElement(vqArray* array, std::size_t index, brel::COSInterfacePtr object);
 

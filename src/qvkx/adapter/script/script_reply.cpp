@@ -55,9 +55,10 @@ bool ScriptReply::firstTruthValue(std::size_t output) const {
 
 rz::zero::ModelElement ScriptReply::element(std::size_t output) const {
     const vqArray* object = m_outputs[output];
-    if (!object || !(vqIsEmpty(object) || vqIsA(object, "rz.zero.ModelElement")))
+    rz::zero::ModelElement element = modelElementFromVqArray(object);
+    if (!object || (!element.get() && !vqIsEmpty(object)))
         refuse(output, "a model element or an empty array");
-    return modelElementFromVqArray(object);
+    return element;
 }
 
 void ScriptReply::refuse(std::size_t output, std::string_view expected) const {

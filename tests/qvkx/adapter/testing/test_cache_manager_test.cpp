@@ -1,0 +1,137 @@
+#include <qvkx/model/kx/data/adapter/test_cache_manager.hpp>
+
+#include <qvkx/adapter/script/diagnostic_struct.hpp>
+#include <qvkx/adapter/testing/test_v2_adapter.hpp>
+#include <qvkx/framework/messages.hpp>
+#include <qvkx/model/kx/data/adapter/adapter_manager.hpp>
+
+#include <testing/errors.hpp>
+#include <testing/fake_script_adapter.hpp>
+#include <testing/fake_value_source.hpp>
+#include <testing/scripts.hpp>
+#include <testing/temporary_folder.hpp>
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using namespace kx::data::adapter;
+using namespace qvkx::host;
+using namespace qvkx::test;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+/// Has condition controls, and reports what a test chooses when it is asked for their data.
+struct ConditionalAdapter : TestV2Adapter {
+    explicit ConditionalAdapter(const AdapterDiagnostic& outcome) : outcome(outcome) {}
+
+    CPPAdapterV2* newInstance() override { return new ConditionalAdapter(outcome); }
+    bool getConditionalData(const WorkspacePtr&, const ConditionControlChangeReport&, const std::u16string&,
+                            AdapterError& error) override {
+        error->setError(outcome, {}, {}, {});
+        return true;
+    }
+
+    const AdapterDiagnostic& outcome;
+};
+
+class TestCache : public testing::Test {
+protected:
+    ~TestCache() override {
+        cache->closeConnection(source, section);
+        cache->unregisterTestAdapter(u"");
+    }
+
+    static std::vector<std::u16string> openSources() {
+        return AdapterManagerV2::getAllOpenedAdapterNamesWithSection();
+    }
+
+    std::u16string source = u"x.test";
+    std::u16string section = u"TestV2Section";
+    const rz::zero::Model model = rz::zero::Model::create();
+    const TestCacheManager cache = TestCacheManager::create(model);
+};
+
+TEST_F(TestCache, DrivesTheTestAdapterFromOpeningToClosing) {
+    EXPECT_FALSE(cache->openConnection(source, section));
+    cache->registerTestAdapter(u"");
+    ASSERT_TRUE(cache->openConnection(source, section));
+    const std::size_t elements = model->size();
+    EXPECT_RAISES(cache->openConnection(source, section), rz0::messages::UniquenessConstraint);
+
+    cache->putItem(source, section, u"mine", number(7).get());
+    EXPECT_TRUE(vqIsEqual(cache->getItem(source, section, u"mine").get(), number(7).get()));
+    EXPECT_TRUE(cache->save(source, section));
+    ASSERT_TRUE(cache->refreshData(source, section));
+    EXPECT_FALSE(cache->getItem(source, section, u"mine"));
+    for (const char16_t* operation : {u"open", u"writeData", u"getData"})
+        EXPECT_EQ(vqGetScalar(cache->getItem(source, section, operation).get()), 1);
+    EXPECT_EQ(vqGetScalar(cache->getConditionalItem(source, section, u"VariantData").get()), 10);
+    EXPECT_EQ(model->size(), elements);
+
+    EXPECT_TRUE(cache->closeConnection(source, section));
+    EXPECT_THAT(openSources(), IsEmpty());
+    cache->putItem(source, section, u"open", number(7).get());
+    EXPECT_FALSE(cache->getItem(source, section, u"open"));
+    EXPECT_FALSE(cache->getConditionalItem(source, section, u"VariantData"));
+    EXPECT_FALSE(cache->refreshData(source, section));
+    EXPECT_FALSE(cache->save(source, section));
+    EXPECT_FALSE(cache->closeConnection(source, section));
+
+    cache->unregisterTestAdapter(u"");
+    EXPECT_FALSE(AdapterManagerV2::hasReadingAdapters(source));
+}
+
+TEST_F(TestCache, DrivesAnOlderAdapterAndSeesItsFailures) {
+    FakeScriptAdapter script;
+    AdapterManager::registerPelkorAdapter(script.className(), script.extension);
+    const TemporaryFolder folder;
+    section = script.className();
+    EXPECT_FALSE(cache->openConnection(folder.path() + u"/absent.script", section));
+    source = folder.write(u"pump.script");
+    ASSERT_TRUE(cache->openConnection(source, section));
+
+    cache->putItem(source, section, u"gain", number(3).get());
+    EXPECT_TRUE(cache->save(source, section));
+    cache->putItem(source, section, u"gain", number(4).get());
+    EXPECT_TRUE(cache->refreshData(source, section));
+    EXPECT_EQ(vqGetScalar(cache->getItem(source, section, u"gain").get()), 3);
+
+    const ArrayPtr failure = qvkx::makeDiagnosticStruct({AdapterDiagnostic::HardError});
+    script.answer("save", failure);
+    script.answer("find", nothing(), failure);
+    EXPECT_FALSE(cache->save(source, section));
+    EXPECT_FALSE(cache->refreshData(source, section));
+}
+
+TEST_F(TestCache, AnOpenThatFailsOrThrowsLeavesNothingButAnotherCallersSource) {
+    FakeValueSource script;
+    AdapterManagerV2::registerValueSrcAdapter(script.className());
+    source = u"pump.values";
+    section = script.section;
+
+    const Method::Body working = script.answer("open", false);
+    EXPECT_FALSE(cache->openConnection(source, section));
+    EXPECT_THAT(openSources(), IsEmpty());
+    script.replace("open", [](Inputs) -> Outputs { throw std::range_error("no"); });
+    EXPECT_THROW(cache->openConnection(source, section), std::range_error);
+    EXPECT_THAT(openSources(), IsEmpty());
+
+    script.replace("open", working);
+    ASSERT_TRUE(AdapterManagerV2::openSource(source, section));
+    script.answer("open", false);
+    EXPECT_FALSE(cache->openConnection(source, section));
+    EXPECT_THAT(openSources(), SizeIs(1));
+    EXPECT_EQ(model->size(), 1u);
+}
+
+TEST_F(TestCache, AFailedConditionalReadFailsTheRefreshUnlessItIsUnsupported) {
+    auto outcome = AdapterDiagnostic::Unsupported;
+    AdapterManagerV2::registerCPPAdapter(std::make_shared<ConditionalAdapter>(outcome));
+    ASSERT_TRUE(cache->openConnection(source, section));
+    EXPECT_TRUE(cache->refreshData(source, section));
+    outcome = AdapterDiagnostic::HardError;
+    EXPECT_FALSE(cache->refreshData(source, section));
+}
+
+} // namespace
