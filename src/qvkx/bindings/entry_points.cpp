@@ -2,6 +2,7 @@
 
 #include <qvkx/adapter/script/discovered_entity_info_class.hpp>
 #include <qvkx/bindings/packages/packages.hpp>
+#include <qvkx/bindings/shutdown_object.hpp>
 
 #include <qvkx_host/script/package.hpp>
 
@@ -14,9 +15,14 @@ void registerPackages() {
     (brel::COSPackage::addPackage(Packages::name, Packages::initializePackage), ...);
 }
 
+void registerEntityInfoAndShutdown() {
+    registerDiscoveredEntityInfoClass(*brel::COSPackage::getPackage(kxidPackage::name));
+    ShutdownRegistry::RegisterObject(std::make_unique<kxDataAdapterShutdownObject>());
+}
+
 void registerScriptPackages() {
     registerPackages<kx_data_adapterPackage, kxidPackage, kxid_brokerPackage>();
-    registerDiscoveredEntityInfoClass(*brel::COSPackage::getPackage(kxidPackage::name));
+    registerEntityInfoAndShutdown();
 }
 
 } // namespace

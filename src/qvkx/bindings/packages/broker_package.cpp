@@ -6,6 +6,17 @@
 using namespace qvkx::bindings;
 using rz::zero::qi::RZ0WrapperInfo;
 
+namespace kxid::broker::qi {
+
+using ResourceKindWrapper = RZ0WrapperInfo<ResourceKind>;
+
+} // namespace kxid::broker::qi
+
+template <>
+void kxid::broker::qi::ResourceKindWrapper::deviate(ElementClassDefinition& definition) {
+    definition.redeclare({"setValue"});
+}
+
 void kxid_brokerPackage::initializePackage(brel::COSPackage& package) {
     registerWrapperClasses<RZ0WrapperInfo>(package, kxid::broker::Classes());
 }

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <qvkx_host/support/shutdown.hpp>
+
+/// Closes the open sources while their adapters can still call the host, and then lets go of the compiled
+/// adapters. The older registry, the test cache and the script classes stay as they are.
+class kxDataAdapterShutdownObject final : public ShutdownObject {
+public:
+    kxDataAdapterShutdownObject() : ShutdownObject("kxdataadaptershutdown") {}
+
+    /// What an adapter's `close` throws passes on once both the cache and the registry are destroyed.
+    void onShutdown() override;
+};

@@ -1,0 +1,149 @@
+// The library at work, through script calls alone.
+
+#include <qvkx/data_adapter.hpp>
+
+#include <testing/errors.hpp>
+#include <testing/scripts.hpp>
+#include <testing/temporary_folder.hpp>
+
+#include <boost/lexical_cast/bad_lexical_cast.hpp>
+
+#include <gmock/gmock.h>
+
+#include <map>
+
+namespace {
+
+using namespace qvkx::host;
+using namespace qvkx::test;
+using testing::ElementsAre;
+
+constexpr const char* adapterClass = "demo.NotesAdapter";
+constexpr const char* observer = "00000000-0000-0000-0000-00000000ABcd";
+
+ArrayPtr manager(const std::string& method, Arguments arguments = {}) {
+    return call("kx.data.adapter.AdapterManagerV2." + method, arguments);
+}
+
+ArrayPtr olderManager(const std::string& method, Arguments arguments) {
+    return call("kx.data.adapter.AdapterManager." + method, arguments);
+}
+
+/// An older script adapter whose one source is a map of numbers.
+void defineNotesAdapter(const std::shared_ptr<std::map<std::string, double>>& notes) {
+    const auto yes = [](Inputs in) {
+        return Outputs(vqCreateLogicalScalar(true), vqCreateSharedDataCopy(in[1]));
+    };
+    const auto find = [notes, model = std::shared_ptr(call("rz.zero.Model"))](Inputs in) {
+        const auto& infoClass = brel::COSClass::require("kxid.DiscoveredEntityInfo");
+        ArrayPtr found = omCreateBRELMatrix(1, notes->size(), infoClass);
+        for (std::size_t index = 0; const auto& [name, value] : *notes) {
+            const ArrayPtr opaque =
+                call("kxid.Opaque", {model.get(), structure({{"KXValue", number(value)}})});
+            const ArrayPtr info = call(infoClass.name(), {opaque, name});
+            omSetArrayElement(found.get(), index++, omGetArrayElement(info.get(), 0));
+        }
+        return Outputs(std::move(found), vqCreateSharedDataCopy(in[2]));
+    };
+    const auto save = [notes](Inputs in) {
+        for (std::size_t index = 0; index < vqGetNumberOfElements(in[1]); ++index) {
+            const ArrayPtr info = omCreateBRELScalar(omGetArrayElement(in[1], index));
+            const ArrayPtr value = callMethod(getProperty(info, "Object"), "getKxValue");
+            (*notes)[textOf(getProperty(info, "Id"))] = vqGetScalar(value.get());
+        }
+        return vqCreateSharedDataCopy(in[2]);
+    };
+    defineClass(
+        ClassDefinition(adapterClass)
+            .inherits(baseAdapterClassName)
+            .staticMethod("getSupportedExtensions", [](Inputs) { return createTextList({{u".notes"}}); })
+            .staticMethod("getSupportedEntityClasses",
+                          [](Inputs) { return createTextList({{u"kxid.Opaque"}}); })
+            .staticMethod("isReadable", yes)
+            .staticMethod("isWritable", yes)
+            .staticMethod("find", find)
+            .staticMethod("save", save));
+}
+
+class ScriptRequests : public ScriptTest {
+protected:
+    ScriptRequests() {
+        defineNotesAdapter(notes);
+        olderManager("registerAdapter", {call(adapterClass)});
+    }
+    ~ScriptRequests() override { olderManager("removeAdapterRegistration", {call(adapterClass)}); }
+
+    const std::shared_ptr<std::map<std::string, double>> notes =
+        std::make_shared<std::map<std::string, double>>();
+    const TemporaryFolder folder;
+    const std::u16string source = folder.write(u"pump.notes");
+};
+
+TEST_F(ScriptRequests, OpenReadChangeAndSaveASourceOfAnOlderScriptAdapter) {
+    *notes = {{"gain", 2}, {"limit", 9}};
+    const ArrayPtr cache = make("TestCacheManager");
+    ASSERT_TRUE(isTrue(callMethod(cache, "openConnection", {source, adapterClass})));
+    ASSERT_TRUE(isTrue(callMethod(cache, "refreshData", {source, adapterClass})));
+    EXPECT_EQ(vqGetScalar(callMethod(cache, "getItem", {source, adapterClass, "limit"}).get()), 9);
+    EXPECT_EQ(formOf(callMethod(cache, "getItem", {source, adapterClass, "offset"})), "cell 0x0");
+
+    callMethod(cache, "putItem", {source, adapterClass, "offset", number(-1)});
+    EXPECT_TRUE(isTrue(callMethod(cache, "save", {source, adapterClass})));
+    EXPECT_EQ(*notes, (std::map<std::string, double>{{"gain", 2}, {"limit", 9}, {"offset", -1}}));
+    EXPECT_TRUE(isTrue(callMethod(cache, "closeConnection", {source, adapterClass})));
+}
+
+TEST_F(ScriptRequests, GiveEachKindOfListItsOwnForm) {
+    EXPECT_EQ(formOf(manager("getAdapterConfig", {source, model})), "kx.data.adapter.AdapterConfig 1x1");
+    EXPECT_EQ(formOf(manager("getAdapterConfig", {"a.none", model})), "kx.data.adapter.AdapterConfig 0x0");
+    EXPECT_EQ(formOf(manager("getExternalSources", {"a.none", ""})), "cell 1x0");
+    EXPECT_EQ(formOf(olderManager("getAdaptersForSourceKind", {".notes"})), "demo.NotesAdapter 1x1");
+    EXPECT_EQ(formOf(olderManager("getAdaptersForSourceKind", {".none"})),
+              "Veltrane.internal.kxid.BaseAdapter 0x1");
+
+    const ArrayPtr registry = call("kx.data.adapter.AdapterRegistry.getInstance", {""});
+    EXPECT_EQ(formOf(callMethod(registry, "getEntityKindValue", {"none"})), "kxid.broker.EntityKind 0x0");
+    const ArrayPtr adapter = olderManager("getAllAdaptersForSourceKind", {".notes"});
+    EXPECT_EQ(formOf(adapter), "kx.data.adapter.BRELAdapter 1x1");
+    EXPECT_EQ(textOf(call("kx.data.adapter.Adapter.getName", {adapter})), adapterClass);
+    EXPECT_RAISES(call("kx.data.adapter.CPPAdapter.getName", {adapter}),
+                  component_PELKOR::catalog_class::key_InvalidHandle);
+}
+
+TEST_F(ScriptRequests, RegisterAnAdapterAsNoDefaultUnlessToldSo) {
+    const ArrayPtr registry = make("AdapterRegistry");
+    callMethod(registry, "init");
+    const ArrayPtr kind = call("kxid.broker.URIOperations.getResourceKind", {source, model});
+    const auto adapter = [&](const char* name) {
+        return make("BRELAdapter", structure({{"BRELClassName", name}}));
+    };
+    callMethod(registry, "addRegistration", {kind, adapter("passing")});
+    callMethod(registry, "addRegistration", {kind, adapter("lasting"), true});
+    callMethod(registry, "restoreDefaults");
+    EXPECT_THAT(extractTextList(callMethod(registry, "getAllAdapterNames").get()), ElementsAre(u"lasting"));
+}
+
+TEST_F(ScriptRequests, TakeOnlyAnExactUuidAsObserver) {
+    EXPECT_FALSE(isTrue(manager("openSource", {source, "none", observer})));
+    const std::string exact = observer;
+    for (const std::string& text : {'{' + exact + '}', ' ' + exact, exact + ' ', std::string(32, '0')})
+        EXPECT_THROW(manager("closeSource", {source, "none", text}), boost::bad_lexical_cast) << text;
+}
+
+using ScriptOpaque = ScriptTest;
+
+TEST_F(ScriptOpaque, OnlyLendsItsValues) {
+    const ArrayPtr opaque = make("kxid.OpaqueCopy");
+    EXPECT_EQ(formOf(callMethod(opaque, "getKxValue")), "cell 0x0");
+    EXPECT_EQ(textOf(getProperty(opaque, "Name")), "");
+
+    const ArrayPtr value = number(1);
+    setProperty(opaque, "KXValue", "base");
+    callMethod(opaque, "setKxValue", {value});
+    vqSetElement(value.get(), 0, 2.0);
+    vqSetElement(callMethod(opaque, "getKxValue").get(), 0, 3.0);
+    EXPECT_EQ(vqGetScalar(getProperty(opaque, "KXValueCopy").get()), 1);
+    EXPECT_EQ(textOf(getProperty(opaque, "KXValue")), "base");
+}
+
+} // namespace
