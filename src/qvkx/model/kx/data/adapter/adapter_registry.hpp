@@ -150,7 +150,8 @@ public:
             operation<&Impl::clearDefaults>("clearDefaults"),
             operation<&Impl::createAdapterCopy>("createAdapterCopy", "adapter").nonPublic(),
             operation<&Impl::removeAdapterRegistrationByNameAndType>(
-                "removeAdapterRegistrationByNameAndType", "adapterName", "isCPPAdapter", "supportedExtensions"),
+                "removeAdapterRegistrationByNameAndType", "adapterName", "isCPPAdapter",
+                "supportedExtensions"),
             operation<&Impl::getAdapters>("getAdapters", "resourceKind"),
             operation<&Impl::getAdaptersForReading>("getAdaptersForReading", "resource"),
             operation<&Impl::getAdaptersForReadingURI>("getAdaptersForReadingURI", "uri"),
