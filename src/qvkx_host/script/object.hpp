@@ -15,7 +15,7 @@ namespace qvkx::host {
 ArrayPtr createObject(const brel::COSClass& objectClass, std::any state = {});
 
 /// The state of one element of an array; null if there is no script object at that place. Good while the
-/// array holds the object. An element of an object array that was never set raises `NoObject`.
+/// array holds the object.
 std::any* findState(const vqArray* array, std::size_t index = 0);
 
 /// The same, and also null if the state is no `T`.

@@ -17,8 +17,6 @@ namespace {
 
 namespace fallback = qvkx::fallback;
 
-constexpr int initialWorkspaceSize = 100;
-
 /// Null unless a compiled adapter is open on the source.
 CPPAdapterV2Ptr findOpenAdapter(const std::u16string& source, const std::u16string& section) {
     return AdapterCacheV2::getInstance()->getCPPAdapter(AdapterCacheV2::qualifierOf(source, section));
@@ -39,13 +37,13 @@ void reportUnsupported(const AdapterError& error, const std::u16string& source) 
 
 WorkspacePtr provideDataCache(const DataContainer& cache) {
     if (!cache->getDataCache())
-        cache->setDataCache(inCreateWorkspace(initialWorkspaceSize));
+        cache->setDataCache(inCreateWorkspace(DataContainer::initialWorkspaceSize));
     return cache->getDataCache();
 }
 
 WorkspacePtr provideConditionalCache(const DataContainer& cache) {
     if (!cache->getConditionalCache())
-        cache->setConditionalCache(inCreateWorkspace(initialWorkspaceSize));
+        cache->setConditionalCache(inCreateWorkspace(DataContainer::initialWorkspaceSize));
     return cache->getConditionalCache();
 }
 

@@ -18,8 +18,6 @@ namespace {
 using qvkx::host::ArrayPtr;
 using rz::zero::Model;
 
-constexpr int initialWorkspaceSize = 100;
-
 bool hasCompiledAdapter(const std::u16string& source, const std::u16string& section) {
     return std::ranges::any_of(
         AdapterRegistryV2::getInstance()->getCPPAdapterStaticForSource(source),
@@ -48,8 +46,8 @@ bool openCleanly(const std::u16string& source, const std::u16string& section) {
 
 DataContainer createContainer(const Model& model) {
     DataContainer container = DataContainer::create(model);
-    container->setDataCache(inCreateWorkspace(initialWorkspaceSize));
-    container->setConditionalCache(inCreateWorkspace(initialWorkspaceSize));
+    container->setDataCache(inCreateWorkspace(DataContainer::initialWorkspaceSize));
+    container->setConditionalCache(inCreateWorkspace(DataContainer::initialWorkspaceSize));
     return container;
 }
 

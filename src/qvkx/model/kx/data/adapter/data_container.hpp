@@ -21,6 +21,9 @@ struct DataContainerProperties : qvkx::Properties {
 class DataContainer : public qvkx::Element<DataContainer, DataContainerProperties> {
 public:
     class Impl;
+
+    /// What the library gives `inCreateWorkspace` when it makes a workspace for a container.
+    static constexpr int initialWorkspaceSize = 100;
 };
 
 class DataContainer::Impl : public qvkx::ElementBody<DataContainer> {
