@@ -2,12 +2,15 @@
 
 #include "json_format.hpp"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <memory>
+#include <random>
 #include <system_error>
+#include <tuple>
 
 namespace fs = std::filesystem;
 using kx::data::adapter::AdapterDiagnostic;
@@ -36,18 +39,27 @@ std::string readFile(const fs::path& path) {
     return text;
 }
 
+/// Only a privileged process can give a file away, so the owner and the group are kept where they can be.
+void copyAccessRights(const fs::path& original, int copy) {
+    struct stat status {};
+    check(::stat(original.c_str(), &status) == 0);
+    if (::fchown(copy, status.st_uid, status.st_gid) != 0)
+        std::ignore = ::fchown(copy, uid_t(-1), status.st_gid);
+    check(::fchmod(copy, status.st_mode & ~S_IFMT) == 0);
+}
+
 /// Writes beside the file and then renames, so that the file is always whole: the old one or the new.
 void replaceFile(const fs::path& path, std::string_view text) {
     const fs::path target = fs::weakly_canonical(path); // a link stays a link
     const bool exists = fs::exists(target);
     check(!exists || ::access(target.c_str(), W_OK) == 0); // renaming would not ask
 
-    const fs::path temporary = target.string() + '.' + std::to_string(::getpid()) + ".tmp";
+    const fs::path temporary = target.parent_path() / (std::to_string(std::random_device()()) + ".tmp");
     const File file(std::fopen(temporary.c_str(), "wx"));
     check(file != nullptr);
     try {
         if (exists)
-            fs::permissions(temporary, fs::status(target).permissions());
+            copyAccessRights(target, ::fileno(file.get()));
         check(std::fwrite(text.data(), 1, text.size(), file.get()) == text.size());
         check(std::fflush(file.get()) == 0 && ::fsync(::fileno(file.get())) == 0);
         fs::rename(temporary, target);

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -24,15 +25,31 @@ constexpr std::int64_t largestInteger = std::int64_t(1) << std::numeric_limits<d
 
 // Reading
 
-/// Whether a double is enough for a number that the parser has rounded to one.
-bool fitsDouble(double rounded, std::string written) {
+std::string significantDigitsOf(std::string_view number) {
+    std::string digits(number.substr(0, number.find_first_of("eE")));
+    std::erase(digits, '.');
+    digits.erase(0, digits.find_first_not_of("-0"));
+    digits.erase(digits.find_last_not_of('0') + 1);
+    return digits;
+}
+
+/// The digits that a double prints with: as few as identify it, unless a precision is given.
+std::string printedDigitsOf(double value, auto... precision) {
+    char text[32];
+    const auto printed =
+        std::to_chars(text, std::end(text), value, std::chars_format::scientific, precision...);
+    return significantDigitsOf({text, printed.ptr});
+}
+
+/// Whether a number that the parser has rounded to a double is just one of the ways to print that double.
+bool fitsDouble(double rounded, const std::string& written) {
     if (written.find_first_of(".eE") == written.npos)
         return false; // an integer too long for 64 bits
-    written = written.substr(0, written.find_first_of("eE"));
-    std::erase(written, '.');
-    const std::size_t first = written.find_first_of("123456789"), last = written.find_last_of("123456789");
-    return first == written.npos ||
-           (rounded != 0 && last - first < std::numeric_limits<double>::max_digits10);
+    const std::string digits = significantDigitsOf(written);
+    if (digits.size() > std::numeric_limits<double>::max_digits10)
+        return false;
+    return digits == printedDigitsOf(rounded) || digits == printedDigitsOf(rounded, int(digits.size()) - 1) ||
+           digits == significantDigitsOf(json(rounded).dump());
 }
 
 ArrayPtr createList(const std::vector<double>& numbers) {
@@ -67,7 +84,9 @@ public:
     }
     bool end_array() override { return add(createList(*std::exchange(m_list, std::nullopt))); }
 
-    bool number_integer(std::int64_t value) override { return addNumber(value, value >= -largestInteger); }
+    bool number_integer(std::int64_t value) override { // only for what has a minus sign, "-0" included
+        return addNumber(std::copysign(value, -1), value >= -largestInteger);
+    }
     bool number_unsigned(std::uint64_t value) override { return addNumber(value, value <= largestInteger); }
     bool number_float(double value, const std::string& written) override {
         return addNumber(value, fitsDouble(value, written));
@@ -119,6 +138,14 @@ auto membersOf(std::string_view text) {
     Reader reader;
     json::sax_parse(text, &reader);
     return std::move(reader.members);
+}
+
+bool isMeantAsJson(const std::string& value) try {
+    return value.find_first_of("[{\"") == 0 || !json::parse(value).is_discarded();
+} catch (const json::out_of_range&) {
+    return true; // a number, though too large
+} catch (const json::parse_error&) {
+    return false;
 }
 
 // Writing
@@ -193,9 +220,8 @@ std::string write(const inWorkSpace_tag* workspace) {
 }
 
 void assign(const std::string& name, const std::string& value, inWorkSpace_tag* workspace) {
-    const bool isJson = json::accept(value) || value.find_first_of("[{\"") == 0;
     const auto members =
-        membersOf("{" + quote(name, name) + ":" + (isJson ? value : quote(name, value)) + "}");
+        membersOf("{" + quote(name, name) + ":" + (isMeantAsJson(value) ? value : quote(name, value)) + "}");
     if (members.size() != 1)
         refuse(name, "is given more than one value");
     inAssignInDesiredWS(members.front().second.get(), name, workspace);

@@ -23,13 +23,18 @@ void check(const AdapterError& outcome) {
         throw RequestFailed(kxsvGetDiagnosticText(diagnostic.get()));
 }
 
+/// Refuses a path whose URI would name another file.
+std::u16string uriOf(const std::string& file) {
+    std::u16string uri = fl::i18n::toUtf16(file);
+    if (fl::i18n::toUtf8(kxid::broker::URIOperations::removeTag(uri)) != file)
+        throw std::invalid_argument("'" + file + "' cannot be named: a path is UTF-8, without '#' or '&'.");
+    return uri;
+}
+
 /// A source that is open while this lives, and the container for its variables.
 class Source {
 public:
-    explicit Source(const std::string& file) : m_uri(fl::i18n::toUtf16(file)) {
-        if (kxid::broker::URIOperations::removeTag(m_uri) != m_uri)
-            throw std::invalid_argument("'" + file +
-                                        "' cannot be named: a path ends at the first '#' or '&'.");
+    explicit Source(const std::string& file) : m_uri(uriOf(file)) {
         AdapterManagerV2::openSource(m_uri, section); // if this fails, the first request says why
     }
     Source(const Source&) = delete;
@@ -90,14 +95,17 @@ void edit(const std::string& file, std::span<const std::string> assignments) {
 
 int main(int argc, char** argv) try {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
-    if (arguments.empty())
-        throw std::invalid_argument("Usage: json_example FILE [NAME=VALUE ...]");
+    const bool isTour = arguments.size() == 2 && arguments[0] == "--tour";
+    if (arguments.empty() || (arguments[0].starts_with('-') && !isTour))
+        throw std::invalid_argument("Usage: json_example FILE.json [NAME=VALUE ...]");
 
     AdapterManagerV2::registerCPPAdapter(std::make_shared<JsonAdapter>());
-    if (arguments.size() == 2 && arguments[0] == "--tour")
+    if (isTour)
         tour(arguments[1]);
     else
         edit(arguments[0], std::span(arguments).subspan(1));
+    if (!std::cout.flush())
+        throw std::runtime_error("The output cannot be written.");
     return EXIT_SUCCESS;
 } catch (const std::exception& failure) {
     std::cerr << failure.what() << '\n';

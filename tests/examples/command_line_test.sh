@@ -16,16 +16,18 @@ fails_with() {
 tour=$("$dev" example)
 [[ $tour == *'"speed": 1450'*'"speed": 1800'*'cannot be found or opened'* ]]
 
-original='{"a":1, "one":[0.1], "text":"\"\u00e9\ud83d\ude00\n"}'
+original='{"a":1, "zero":-0, "long":0.10000000000000001, "one":[0.1], "text":"\"\u00e9\ud83d\ude00\n"}'
 echo "$original" >mine.json
 "$dev" example mine.json | jq -e ". == $original"
 fails_with 'Member "b"' mine.json a=2 b=null
+fails_with 'Member "a"' mine.json a=1e999
 fails_with 'NAME=VALUE' mine.json a
 fails_with "'#' or '&'" 'mine.json#1.json' a=2
 [[ $(<mine.json) == "$original" ]]
 
 "$dev" example mine.json a=2.5 'b=x=y z' c=[1,2] d=false
 jq -e ". == $original + {a: 2.5, b: \"x=y z\", c: [1, 2], d: false}" mine.json
+[[ $(jq .zero mine.json) == -0 ]]
 
 fails_with 'cannot be found or opened' missing.json a=1
 fails_with 'No adapter supports' notes.txt

@@ -5,7 +5,10 @@
 #include <gmock/gmock.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <climits>
 #include <cmath>
 #include <csignal>
 
@@ -39,7 +42,7 @@ struct JsonAdapterTest : testing::Test {
     DataContainer container = DataContainer::create(model);
 };
 
-TEST_F(JsonAdapterTest, WritesBackWhatItReadThroughALinkAndKeepsPermissions) {
+TEST_F(JsonAdapterTest, WritesBackWhatItReadThroughALinkAndKeepsAccessRights) {
     const std::string text = R"({
   "z": -9007199254740992,
   "numbers": [0.1,-0.0,1e+300,5e-324,0.30000000000000004],
@@ -50,25 +53,31 @@ TEST_F(JsonAdapterTest, WritesBackWhatItReadThroughALinkAndKeepsPermissions) {
   "off": false
 }
 )";
-    const fs::path target = folder.write(u"target");
+    const std::u16string longestName(NAME_MAX, u't');
+    const fs::path target = folder.write(longestName);
+    const uid_t owner = ::chown(target.c_str(), 1234, gid_t(-1)) == 0 ? 1234 : ::geteuid();
     fs::create_symlink(target, file);
     fs::permissions(target, fs::perms::owner_all);
     ASSERT_EQ(read(text)->getId(), NoDiagnostic);
     const std::u16string checksum = AdapterManagerV2::getChecksum(file, u"Json");
-    folder.write(u"target", "{}");
+    folder.write(longestName, "{}");
     EXPECT_NE(AdapterManagerV2::getChecksum(file, u"Json"), checksum);
 
     EXPECT_EQ(write()->getId(), NoDiagnostic);
     EXPECT_EQ(fileText(), text);
     EXPECT_TRUE(fs::is_symlink(file));
-    EXPECT_EQ(fs::status(target).permissions(), fs::perms::owner_all);
+    struct stat status {};
+    ::stat(target.c_str(), &status);
+    EXPECT_EQ(status.st_mode, mode_t(S_IFREG | S_IRWXU));
+    EXPECT_EQ(status.st_uid, owner);
 }
 
 TEST_F(JsonAdapterTest, RefusesToReadWhatItWouldLose) {
     read(R"({"kept": 1})");
-    for (const std::string value : {"null", "{}", "[[1]]", "[1, true]", "9007199254740993",
-                                    "[-9007199254740993]", "100000000000000000000", "3.14159265358979323846",
-                                    "1e999", "1e-999", R"("\ud800")", R"(1, "bad": 2)"}) {
+    for (const std::string value :
+         {"null", "{}", "[[1]]", "[1, true]", "9007199254740993", "[-9007199254740993]",
+          "100000000000000000000", "3.14159265358979323846", "9007199254740993.0", "0.12345678901234567",
+          "1.2345678e-320", "1e999", "1e-999", R"("\ud800")", R"(1, "bad": 2)"}) {
         const AdapterError error = read(R"({"good": 1, "bad": )" + value + "}");
         EXPECT_EQ(error->getId(), UnrecognizedFormat) << value;
         EXPECT_THAT(fl::i18n::toUtf8(error->getErrorMessage()), HasSubstr("\"bad\"")) << value;
