@@ -39,6 +39,14 @@ public:
     std::vector<std::u16string> getSupportedExtensions() override {
         return call("getSupportedExtensions").extensions;
     }
+    std::u16string getSectionName() override {
+        call("getSectionName");
+        return CPPAdapterV2::getSectionName();
+    }
+    kx::data::adapter::AdapterType getType() override {
+        call("getType");
+        return CPPAdapterV2::getType();
+    }
     bool isSourceValid(const std::u16string&) override { return call("isSourceValid").valid; }
     bool supportsReading(const std::u16string&) override { return call("supportsReading").reads; }
     bool supportsWriting(const std::u16string&) override { return call("supportsWriting").writes; }
@@ -50,6 +58,11 @@ public:
         return call("getVariantControls").variantControls;
     }
 
+    std::vector<std::u16string> getExternalSources() override {
+        call("getExternalSources");
+        return CPPAdapterV2::getExternalSources();
+    }
+
     /// The instance's number.
     std::u16string getCurrentChecksum() override {
         call("getCurrentChecksum");
@@ -58,6 +71,11 @@ public:
 
     bool getData(const WorkspacePtr&, MetaData&, const std::u16string&, AdapterError& error) override {
         return report(call("getData"), error);
+    }
+    bool getConditionalData(const WorkspacePtr& workspace, const ConditionControlChangeReport& changes,
+                            const std::u16string& prevChecksum, AdapterError& error) override {
+        call("getConditionalData");
+        return CPPAdapterV2::getConditionalData(workspace, changes, prevChecksum, error);
     }
     bool writeData(const WorkspacePtr&, const WorkspacePtr&, MetaData&, const ChangeReport&,
                    AdapterError& error) override {

@@ -16,6 +16,7 @@ namespace qvkx::test {
 class FakeScriptClass {
 public:
     using Bodies = std::map<std::string, host::Method::Body>;
+    using Observer = std::function<void(std::string_view method)>;
 
     FakeScriptClass(const FakeScriptClass&) = delete;
     FakeScriptClass& operator=(const FakeScriptClass&) = delete;
@@ -41,11 +42,17 @@ public:
         });
     }
 
+    /// The observer is called at the start of each method, and of each constructor that the class defines.
+    void observe(Observer observer) { *m_observer = std::move(observer); }
+
 protected:
     explicit FakeScriptClass(std::u16string className) : m_className(std::move(className)) {
         PKInitialize_kx_data_adapter();
     }
-    ~FakeScriptClass() { m_bodies->clear(); }
+    ~FakeScriptClass() {
+        m_bodies->clear();
+        *m_observer = nullptr;
+    }
 
     host::ClassDefinition emptyDefinition() const {
         return host::ClassDefinition(fl::i18n::toUtf8(m_className));
@@ -57,6 +64,12 @@ protected:
             auto forward = [bodies = m_bodies, name](host::Inputs in) { return bodies->at(name)(in); };
             definition.methods.push_back({name, kind, std::nullopt, std::move(forward)});
         }
+        for (host::Method& method : definition.methods)
+            method.body = [observer = m_observer, name = method.name, body = method.body](host::Inputs in) {
+                if (*observer)
+                    (*observer)(name);
+                return body(in);
+            };
         host::defineClass(std::move(definition));
     }
 
@@ -67,6 +80,7 @@ private:
 
     std::u16string m_className;
     std::shared_ptr<Bodies> m_bodies = std::make_shared<Bodies>();
+    std::shared_ptr<Observer> m_observer = std::make_shared<Observer>();
 };
 
 } // namespace qvkx::test

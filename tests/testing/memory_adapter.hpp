@@ -23,9 +23,9 @@ public:
     explicit MemoryAdapter(Text name = u"Memory", Texts extensions = {u".mem"})
         : name(std::move(name)), extensions(std::move(extensions)) {}
 
-    Text getName() const override { return name; }
-    Texts getSupportedExtensions() const override { return extensions; }
-    Texts getSupportedEntityKinds() const override { return entityKinds; }
+    Text getName() const override { return answer("getName", name); }
+    Texts getSupportedExtensions() const override { return answer("getSupportedExtensions", extensions); }
+    Texts getSupportedEntityKinds() const override { return answer("getSupportedEntityKinds", entityKinds); }
 
     bool isReadable(const Text& uri, AdapterDiagnostic*, Text*) const override {
         note("isReadable", uri);
@@ -68,8 +68,15 @@ public:
         note("isEmpty", uri, status, message);
         return objects.empty();
     }
-    Text getCheckSum(const Text& uri) const override { return name + u" sum of " + uri; }
-    Texts getURIToExternalSources(const Text& uri) const override { return {uri + u".a#TAG", uri + u".b"}; }
+    bool isReady(const Text& uri) const override {
+        return answer("isReady", DictionaryAdapter::isReady(uri));
+    }
+    Text getCheckSum(const Text& uri) const override {
+        return answer("getCheckSum", name + u" sum of " + uri);
+    }
+    Texts getURIToExternalSources(const Text& uri) const override {
+        return answer("getURIToExternalSources", Texts{uri + u".a#TAG", uri + u".b"});
+    }
 
     void put(const Text& id, const vqArray* value) {
         objects[id] = kxid::Opaque::Builder(model).setKXValue(value).create();
@@ -82,12 +89,20 @@ public:
     bool writable = true;
     AdapterDiagnostic failure = AdapterDiagnostic::NoDiagnostic; ///< reported with the message "broken"
     std::function<void(std::string_view operation)> onRequest;
+    std::function<void(std::string_view operation)> onQuestion; ///< for the operations that are not noted
 
     const rz::zero::Model model = rz::zero::Model::createTransientModel();
     mutable std::map<Text, rz::zero::ModelElement> objects;
     mutable std::vector<std::string> requests;
 
 private:
+    template <class Answer>
+    Answer answer(std::string_view question, Answer given) const {
+        if (onQuestion)
+            onQuestion(question);
+        return given;
+    }
+
     void note(const std::string& operation, const Text& uri, AdapterDiagnostic* status = nullptr,
               Text* message = nullptr) const {
         requests.push_back(operation + ' ' + fl::i18n::toUtf8(uri));

@@ -29,7 +29,11 @@ void registerUnlessTaken(const std::u16string& kindName, const std::u16string& n
     for (const Adapter& registered : registry->getAdapters(kind))
         if (registered->getName() == name)
             return;
+
+    // The registry asks for names again, and an adapter that throws then must not strand the new element.
+    rz::zero::Transaction transaction = registry->beginChange();
     registry->addRegistration(kind, builder.create(), addToDefaults);
+    transaction.commit();
 }
 
 Model registryModel() {
