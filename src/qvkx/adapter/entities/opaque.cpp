@@ -1,5 +1,6 @@
 #include <qvkx/model/kxid/opaque.hpp>
 
+#include <qvkx/framework/require_alive.hpp>
 #include <qvkx/model/kxid/opaque_copy.hpp>
 
 namespace kxid {
@@ -13,7 +14,7 @@ vqArray* Opaque::Impl::getKxValue() const {
 }
 
 Opaque Opaque::Impl::cloneToOtherModel(const rz::zero::Model& model) const {
-    return copyInto(Opaque::create(model));
+    return copyInto(Opaque::create(qvkx::requireAlive(model)));
 }
 
 Opaque Opaque::Impl::copyInto(Opaque clone) const {
@@ -31,7 +32,7 @@ vqArray* OpaqueCopy::Impl::getKxValue() const {
 }
 
 Opaque OpaqueCopy::Impl::cloneToOtherModel(const rz::zero::Model& model) const {
-    return copyInto(OpaqueCopy::create(model));
+    return copyInto(OpaqueCopy::create(qvkx::requireAlive(model)));
 }
 
 } // namespace kxid

@@ -1,6 +1,7 @@
 #include <qvkx/model/kx/data/adapter/adapter_manager.hpp>
 
 #include <qvkx/adapter/older/dictionary_adapter.hpp>
+#include <qvkx/adapter/older/find_by_name.hpp>
 #include <qvkx/adapter/sources/resource_kinds.hpp>
 #include <qvkx/framework/messages.hpp>
 #include <qvkx/model/kx/data/adapter/adapter_registry.hpp>
@@ -26,9 +27,8 @@ void registerUnlessTaken(const std::u16string& kindName, const std::u16string& n
     registry->addResourceKind(kindName);
     const Model scratch = Model::createTransientModel();
     const ResourceKind kind = AdapterManager::createResourceKind(kindName, scratch);
-    for (const Adapter& registered : registry->getAdapters(kind))
-        if (registered->getName() == name)
-            return;
+    if (findByName(registry->getAdapters(kind), name))
+        return;
 
     // The registry asks for names again, and an adapter that throws then must not strand the new element.
     rz::zero::Transaction transaction = registry->beginChange();

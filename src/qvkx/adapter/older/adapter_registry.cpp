@@ -1,5 +1,6 @@
 #include <qvkx/model/kx/data/adapter/adapter_registry.hpp>
 
+#include <qvkx/adapter/older/find_by_name.hpp>
 #include <qvkx/adapter/singleton.hpp>
 #include <qvkx/adapter/sources/resource_kinds.hpp>
 #include <qvkx/framework/require_alive.hpp>
@@ -34,12 +35,6 @@ Adapters adaptersOf(const AdapterRegistryEntry& entry) {
 /// What a source of this kind reaches.
 Adapters adaptersFor(const Roster& roster, const std::u16string& kind) {
     return resource_kinds::isAllowed(kind) ? adaptersOf(roster[kind]) : Adapters();
-}
-
-/// Empty if none has the name.
-Adapter findByName(const Adapters& adapters, const std::u16string& name) {
-    const auto found = std::ranges::find(adapters, name, [](const Adapter& each) { return each->getName(); });
-    return found == adapters.end() ? Adapter() : *found;
 }
 
 template <class Ask>

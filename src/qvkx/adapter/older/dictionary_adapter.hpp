@@ -9,6 +9,7 @@
 
 /// The older interface of compiled adapters; new ones derive from `CPPAdapterV2`. Register one with
 /// `AdapterManager::registerCPPAdapter`. That one object serves all sources, and is never opened or closed.
+/// The registry can hold it until the process ends, even after its removal, so its code must stay loaded.
 ///
 /// Each `uri` is a bare path, without tag or mark. An operation that fails writes `status` and
 /// `diagnosticMsg`, and one that succeeds leaves them alone. What it throws reaches the library's caller.
@@ -33,7 +34,8 @@ public:
                             std::u16string* diagnosticMsg) const = 0;
 
     /// Records made with `new`, which the caller deletes. Each must hold a live element, which stays the
-    /// adapter's: keep its model for as long as the element is to be used.
+    /// adapter's: keep its model for as long as the element is to be used. An `Opaque` is read as its value.
+    /// An element of any other class, `OpaqueCopy` included, is read as that element.
     virtual std::vector<DiscoveredEntityInfo*> find(const std::u16string& uri,
                                                     const std::vector<std::u16string>& entityKinds,
                                                     AdapterDiagnostic* status,

@@ -1,5 +1,7 @@
 #include <qvkx/adapter/older/fallback.hpp>
 
+#include <qvkx/adapter/older/find_by_name.hpp>
+#include <qvkx/framework/require_alive.hpp>
 #include <qvkx/model/kx/data/adapter/adapter_registry.hpp>
 
 #include <qvkx_host/script/elements.hpp>
@@ -16,13 +18,6 @@ using kxid::DiscoveredEntity;
 using kxid::Opaque;
 using rz::zero::Model;
 
-Adapter namedAs(const std::u16string& section, const std::vector<Adapter>& adapters) {
-    for (const Adapter& adapter : adapters)
-        if (adapter->getName() == section)
-            return adapter;
-    return {};
-}
-
 void assignVariable(const DiscoveredEntity& entity, inWorkSpace_tag& workspace) {
     const std::string name = fl::i18n::toUtf8(entity->getIDWithinSource());
     const Opaque opaque = entity->getOpaqueObject();
@@ -33,9 +28,10 @@ void assignVariable(const DiscoveredEntity& entity, inWorkSpace_tag& workspace) 
 }
 
 ModelElement entityObjectOf(const vqArray* value, const std::string& name, const Model& model) {
-    // An entity has one object, so an array of several elements travels whole, like any other value.
-    if (vqIsA(value, "rz.zero.ModelElement") && vqGetNumberOfElements(value) <= 1)
-        return modelElementFromVqArray(value);
+    // An entity needs exactly one live object, or it could be saved but never found again. So an array of
+    // several elements, or of none, travels whole, like any other value.
+    if (vqIsA(value, "rz.zero.ModelElement") && vqGetNumberOfElements(value) == 1)
+        return requireAlive(modelElementFromVqArray(value));
     Opaque opaque = Opaque::create(model);
     opaque->setKXValue(value);
     opaque->setName(name);
@@ -58,11 +54,11 @@ std::vector<DiscoveredEntity> entitiesOf(const inWorkSpace_tag& workspace, const
 } // namespace
 
 Adapter findReader(const std::u16string& source, const std::u16string& section) {
-    return namedAs(section, AdapterRegistry::getInstance()->getAdaptersForReadingURI(source));
+    return findByName(AdapterRegistry::getInstance()->getAdaptersForReadingURI(source), section);
 }
 
 Adapter findWriter(const std::u16string& source, const std::u16string& section) {
-    return namedAs(section, AdapterRegistry::getInstance()->getAdaptersForWritingURI(source));
+    return findByName(AdapterRegistry::getInstance()->getAdaptersForWritingURI(source), section);
 }
 
 // The entities of a request live in a model of their own. It dies with the request, so nothing in it is ever

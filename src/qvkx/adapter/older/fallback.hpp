@@ -18,7 +18,8 @@ Adapter findWriter(const std::u16string& source, const std::u16string& section);
 void read(const Adapter& adapter, const std::u16string& source, inWorkSpace_tag& workspace,
           const AdapterError& error);
 
-/// Hands every variable to the adapter's `save`.
+/// Hands every variable to the adapter's `save`: a single element as it is, and any other value in an
+/// `Opaque`. A variable whose element has died raises "InvalidValue", and then nothing is saved.
 void write(const Adapter& adapter, const std::u16string& source, const inWorkSpace_tag& workspace,
            const AdapterError& error);
 

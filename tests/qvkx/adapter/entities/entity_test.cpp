@@ -60,6 +60,7 @@ TEST_F(EntityTest, ACloneKeepsClassNameAndValueAndOutlivesItsOriginal) {
     const auto value = vqCreateString("value");
     const auto other = rz::zero::Model::createTransientModel();
     for (const Opaque& original : {Opaque::create(model), Opaque(OpaqueCopy::create(model))}) {
+        EXPECT_RAISES(original->cloneToOtherModel({}), rz0::messages::InvalidValue);
         EXPECT_EQ(original->cloneToOtherModel(other)->getKxValue(), nullptr);
         original->setName(std::string("x"));
         original->setKxValue(value.get());

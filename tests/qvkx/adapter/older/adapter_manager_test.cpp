@@ -107,4 +107,22 @@ TEST_F(AdapterManagerTest, ScriptAdaptersBecomeDefaultsOnlyByCapture) {
     EXPECT_THAT(AdapterManager::getDisplayList(), ElementsAre(u"#T : Memory", u".a : Captured;Memory;"));
 }
 
+TEST_F(AdapterManagerTest, AnAdapterIsReleasedWithItsLastRegistrationAndMayThenCallBack) {
+    struct Tidy : MemoryAdapter {
+        ~Tidy() override { AdapterManager::removeAdapterRegistrationByName(name, true, {}); }
+    };
+    auto tidy = std::make_shared<Tidy>();
+    const std::weak_ptr<Tidy> watched = tidy;
+    AdapterManager::registerCPPAdapter(std::move(tidy), true);
+    AdapterManager::clearAllRegistrations();
+    EXPECT_FALSE(watched.expired()) << "the defaults still hold it";
+    AdapterManager::captureDefaults();
+    EXPECT_TRUE(watched.expired());
+
+    AdapterManager::registerCPPAdapter(std::make_shared<Tidy>(), false);
+    AdapterManager::registerCPPAdapter(memory, true);
+    AdapterManager::restoreDefaults();
+    EXPECT_THAT(AdapterManager::getDisplayList(), ElementsAre(u"#T : Memory", u".a : Memory"));
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 #include <qvkx/data_adapter.hpp>
 
 #include <testing/arrays.hpp>
+#include <testing/errors.hpp>
 #include <testing/memory_adapter.hpp>
 #include <testing/scripts.hpp>
 
@@ -51,6 +52,7 @@ TEST_F(FallbackTest, VariablesGoOutAndComeBackEqual) {
     const std::pair<const char*, ArrayPtr> variables[] = {{"element", wrapElement(elements[0])},
                                                           {"elements", wrapElementArray(elements)},
                                                           {"größe", number(1.5)},
+                                                          {"none", wrapElement({})},
                                                           {"record", structure({{"text", "pump"}})}};
     for (const auto& [name, value] : variables)
         assign(name, value);
@@ -63,7 +65,8 @@ TEST_F(FallbackTest, VariablesGoOutAndComeBackEqual) {
     assign("stale", number(0));
     memory->put(u"valueless", nullptr);
     EXPECT_EQ(contentsOf(read()), Contents(NoDiagnostic, u"", u"", u""));
-    EXPECT_THAT(variableNames(workspace.get()), ElementsAre("element", "elements", "größe", "record"));
+    EXPECT_THAT(variableNames(workspace.get()),
+                ElementsAre("element", "elements", "größe", "none", "record"));
     for (const auto& [name, value] : variables)
         EXPECT_TRUE(vqIsEqual(inGetValueFromWorkspace(workspace.get(), name).get(), value.get())) << name;
     EXPECT_FALSE(container->hasConditionControls());
@@ -78,6 +81,14 @@ TEST_F(FallbackTest, AFailureNamesTheAdapterAndAFailedReadLeavesNothing) {
     EXPECT_EQ(contentsOf(read()), failure);
     EXPECT_THAT(variableNames(workspace.get()), IsEmpty());
     EXPECT_FALSE(container->hasConditionControls());
+}
+
+TEST_F(FallbackTest, AVariableWhoseElementHasDiedIsNotSavedOverTheSource) {
+    const ChangeTuple element = ChangeTuple::create(model);
+    assign("element", wrapElement(element));
+    element->destroy();
+    EXPECT_RAISES(write(), rz0::messages::InvalidValue);
+    EXPECT_THAT(memory->requests, ElementsAre("isWritable dir/a.mem"));
 }
 
 TEST_F(FallbackTest, AnEmptySourceIsNoFailure) {

@@ -33,13 +33,15 @@ public:
     /// @}
 
     /// @name Removal
+    /// Only `clearAllRegistrations` and `restoreDefaults` destroy what they remove. After the others, the
+    /// `Adapter` lives on in the registry's model, with its share of a compiled adapter.
     /// @{
 
     /// The compiled adapters of this one's name, from the kinds that it declares. Null does nothing.
     static void removeCPPAdapterRegistration(const DictAdapterPtr& cppAdapter);
 
     /// A string names compiled adapters, which leave every kind. An object stands for its script class, which
-    /// leaves the kinds that it declares. Anything else raises
+    /// leaves the kinds that it declares, or every kind if it declares none. Anything else raises
     /// "WrongSuperclassOrTypeRemoveAdapterRegistration".
     static void removeAdapterRegistration(const vqArray* adapterNameOrObject);
 
