@@ -16,6 +16,7 @@
 #include <qvkx/adapter/current/cpp_adapter_v2.hpp>
 #include <qvkx/adapter/older/dictionary_adapter.hpp>
 #include <qvkx/adapter/script/diagnostic_struct.hpp>
+#include <qvkx/adapter/script/discovered_entity_info_class.hpp>
 #include <qvkx/adapter/script/generic_value_src_adapter.hpp>
 #include <qvkx/adapter/testing/test_v2_adapter.hpp>
 #include <qvkx/framework/messages.hpp>

@@ -43,6 +43,8 @@ public:
     /// What a caller must give, exactly, to open a source with this adapter. By default the adapter's name.
     virtual std::u16string getSectionName();
 
+    /// False, and no exception, for another format. True for a source that is yours but broken, so that the
+    /// request can say what is wrong. Opening a source asks none of them.
     virtual bool isSourceValid(const std::u16string& source) = 0;
     virtual bool supportsReading(const std::u16string& source) = 0;
     virtual bool supportsWriting(const std::u16string& source) = 0;
@@ -57,8 +59,9 @@ public:
     /// Called once, first. An instance whose `open` fails can still get requests.
     virtual bool open(const std::u16string& source) = 0;
 
-    /// Called only on an instance that is still open at shutdown. `closeSource` just releases the instance,
-    /// so whatever must be given back belongs in the destructor.
+    /// Called only on an instance that is still open at shutdown (see `PKInitialize_kx_data_adapter`). The
+    /// end of the process and `closeSource` just release the instance, so whatever must be given back belongs
+    /// in the destructor.
     virtual bool close() = 0;
 
     /// The sources that the open one refers to. By default none.

@@ -12,7 +12,8 @@
 /// The registry can hold it until the process ends, even after its removal, so its code must stay loaded.
 ///
 /// Each `uri` is a bare path, without tag or mark. An operation that fails writes `status` and
-/// `diagnosticMsg`, and one that succeeds leaves them alone. What it throws reaches the library's caller.
+/// `diagnosticMsg`, either of which can be null, and one that succeeds leaves them alone. What it throws
+/// reaches the library's caller.
 class DictionaryAdapter {
 public:
     using AdapterDiagnostic = kx::data::adapter::AdapterDiagnostic;
@@ -28,6 +29,8 @@ public:
     /// The classes of what `find` can return, such as "kxid.Opaque".
     virtual std::vector<std::u16string> getSupportedEntityKinds() const = 0;
 
+    /// Asked before each request of `AdapterManagerV2`, which drops what they report. So answer true for a
+    /// source that is yours but broken, and let `find` or `save` say what is wrong.
     virtual bool isReadable(const std::u16string& uri, AdapterDiagnostic* status,
                             std::u16string* diagnosticMsg) const = 0;
     virtual bool isWritable(const std::u16string& uri, AdapterDiagnostic* status,

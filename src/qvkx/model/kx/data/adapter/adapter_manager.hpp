@@ -17,7 +17,8 @@ public:
     using Texts = std::vector<std::u16string>;
 
     /// @name Registration
-    /// A kind that has an adapter of the same name keeps that one.
+    /// A kind that has an adapter of the same name keeps that one. Requests to a script class need
+    /// `PKInitialize_kx_data_adapter`.
     /// @{
 
     /// For each kind that the adapter declares. The registry shares the adapter. Null does nothing.

@@ -35,6 +35,7 @@ public:
 
     /// Registers a `GenericValueSrcAdapter` for the script class, under the name that its object gives. False
     /// if there is no such class or the name is taken. What the class's constructor throws passes through.
+    /// Reading and writing through it need `PKInitialize_kx_data_adapter`.
     static bool registerValueSrcAdapter(const std::u16string& adapterClassName);
 
     /// False if no compiled adapter has the name. Sources that it has open stay open.
