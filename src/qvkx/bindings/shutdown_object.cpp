@@ -9,8 +9,8 @@ void kxDataAdapterShutdownObject::onShutdown() {
     try {
         cache->destroy();
     } catch (...) {
-        cache->destroy(); // it is empty by now
         registry->destroy();
+        cache->destroy(); // it holds at most what an adapter opened while it was being closed
         throw;
     }
     registry->destroy();

@@ -8,6 +8,6 @@ class kxDataAdapterShutdownObject final : public ShutdownObject {
 public:
     kxDataAdapterShutdownObject() : ShutdownObject("kxdataadaptershutdown") {}
 
-    /// What an adapter's `close` throws passes on once both the cache and the registry are destroyed.
+    /// What an adapter's `close` throws passes on once every source is closed and the registry is destroyed.
     void onShutdown() override;
 };

@@ -3,7 +3,6 @@
 #include <qvkx_host/script/enumeration.hpp>
 #include <qvkx_host/script/messages.hpp>
 #include <qvkx_host/script/package.hpp>
-#include <qvkx_host/values/numeric_array.hpp>
 #include <qvkx_host/values/text_array.hpp>
 
 using namespace qvkx::host;
@@ -54,8 +53,8 @@ namespace qvkx::host {
 
 Argument::Argument(const char* text) : m_made(vqCreateString(text)) {}
 Argument::Argument(const std::string& text) : m_made(vqCreateString(text)) {}
+Argument::Argument(const char16_t* text) : m_made(vqCreateString_UTF16(text)) {}
 Argument::Argument(const std::u16string& text) : m_made(vqCreateString_UTF16(text)) {}
-Argument::Argument(bool truth) : m_made(vqCreateLogicalScalar(truth)) {}
 
 ArrayPtr call(std::string_view name, Arguments arguments) {
     return kxsvCallFunction(name, arraysOf(arguments)).take();

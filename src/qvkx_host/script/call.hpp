@@ -1,6 +1,7 @@
 #pragma once
 
 #include <qvkx_host/script/method.hpp>
+#include <qvkx_host/values/numeric_array.hpp>
 
 /// \file
 /// Using script classes by name. Inputs stay the caller's, results are the caller's, and what a member throws
@@ -20,15 +21,24 @@ qvkx::host::ArrayPtr omConstructObject(std::string_view className, qvkx::host::I
 
 namespace qvkx::host {
 
-/// An input as a caller writes it: an array, which is borrowed, or a text or truth value to make one of.
+/// An input as a caller writes it: an array, which is borrowed, or a text, a truth value or a number to make
+/// one of. Every number becomes a "double".
 class Argument {
 public:
     Argument(const vqArray* array) noexcept : m_array(array) {}
     Argument(const ArrayPtr& array) noexcept : m_array(array.get()) {}
     Argument(const char* text);
     Argument(const std::string& text);
+    Argument(const char16_t* text);
     Argument(const std::u16string& text);
-    Argument(bool truth);
+
+    // Templates, or any number and any pointer would pass for `true`.
+    template <std::same_as<bool> Truth>
+    Argument(Truth truth) : m_made(vqCreateLogicalScalar(truth)) {}
+
+    template <class Number>
+        requires(std::is_arithmetic_v<Number> && !std::same_as<Number, bool>)
+    Argument(Number number) : m_made(vqCreateNumericScalar(static_cast<double>(number))) {}
 
     const vqArray* get() const noexcept { return m_made ? m_made.get() : m_array; }
 

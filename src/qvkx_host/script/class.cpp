@@ -37,6 +37,17 @@ void inherit(std::vector<const Member*>& members, const std::vector<const Member
             members.push_back(member);
 }
 
+/// The first state that one of the classes gives an object which is constructed without inputs.
+std::any inheritedState(const std::vector<std::string>& superclasses) {
+    for (const std::string& name : superclasses) {
+        const Method* constructor = COSClass::require(name).findConstructor(0);
+        const ArrayPtr object = constructor ? constructor->invoke({}).take() : nullptr;
+        if (std::any* state = findState(object.get()); state && state->has_value())
+            return std::move(*state);
+    }
+    return {};
+}
+
 } // namespace
 
 ClassDefinition& ClassDefinition::inherits(std::string superclass) {
@@ -77,7 +88,8 @@ std::string ClassDefinition::shortName() const {
 
 const COSClass& qvkx::host::defineClass(ClassDefinition definition) {
     if (!definition.abstract && std::ranges::none_of(definition.methods, isConstructor))
-        definition.constructor([](Inputs) { return std::any(); }, Signature{definition.name});
+        definition.constructor([bases = definition.superclasses](Inputs) { return inheritedState(bases); },
+                               Signature{definition.name});
     return brel::COSPackage::define(std::move(definition));
 }
 
@@ -150,12 +162,17 @@ std::vector<std::string> COSClass::visibleMembers() const {
     return names;
 }
 
-ArrayPtr COSClass::construct(Inputs inputs) const {
-    const Method* chosen = nullptr;
+const Method* COSClass::findConstructor(std::size_t inputCount) const noexcept {
     for (const Method& method : m_definition.methods)
-        if (isConstructor(method) && (!chosen || !chosen->takes(inputs.size())))
-            chosen = &method;
-    if (!chosen)
+        if (isConstructor(method) && method.takes(inputCount))
+            return &method;
+    return nullptr;
+}
+
+ArrayPtr COSClass::construct(Inputs inputs) const {
+    if (const Method* constructor = findConstructor(inputs.size()))
+        return constructor->invoke(inputs).take();
+    if (std::ranges::none_of(m_definition.methods, isConstructor))
         reportException(messages::NoConstructor(name()));
-    return chosen->invoke(inputs).take();
+    reportException(messages::WrongInputCount(name(), m_definition.shortName(), inputs.size()));
 }

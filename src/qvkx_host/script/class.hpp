@@ -65,8 +65,9 @@ struct ClassDefinition {
 };
 
 /// Makes a class known under its name, in place of any earlier one, whose objects keep the class they have.
-/// Unless it is abstract, a class without a constructor gets one that takes no input. Missing packages are
-/// created; a missing superclass raises `NoSuchClass`. The callables are kept for the life of the process.
+/// Unless it is abstract, a class without a constructor gets one that takes no input, and takes its state
+/// from such a constructor of a superclass. Missing packages are created; a missing superclass raises
+/// `NoSuchClass`. The callables are kept for the life of the process.
 const brel::COSClass& defineClass(ClassDefinition definition);
 
 } // namespace qvkx::host
@@ -93,6 +94,9 @@ public:
     /// Own or inherited, hidden or not; null if there is none. Constructors are not found.
     const qvkx::host::Method* findMethod(std::string_view name) const noexcept;
     const qvkx::host::Property* findProperty(std::string_view name) const noexcept;
+
+    /// The first one that takes so many inputs; null if there is none.
+    const qvkx::host::Method* findConstructor(std::size_t inputCount) const noexcept;
 
     /// `findMethod`, but raises `NoSuchMethod`.
     const qvkx::host::Method& requireMethod(std::string_view name) const;

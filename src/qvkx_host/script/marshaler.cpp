@@ -51,8 +51,9 @@ public:
         return wrapElement(value.getValue<ModelElement>(), m_class);
     }
 
+    // Only an empty array means "none": storing a dead element would erase the property just the same.
     Value scalarFromVqArray(const vqArray* array) const override {
-        return Value::create(m_class, modelElementFromVqArray(array));
+        return Value::create(m_class, vqIsEmpty(array) ? ModelElement() : unwrapLiveElement(array));
     }
 
     ArrayPtr fromValueVector(const std::vector<Value>& values) const override {
@@ -127,6 +128,8 @@ ArrayPtr ValueMarshaler::fromValueVector(const std::vector<Value>& values) const
 }
 
 std::vector<Value> ValueMarshaler::toValueVector(const vqArray* array) const {
+    if (vqIsClass(array, vqClassID::String) && !isCorrectType(array))
+        return toValueVector(createTextList(extractTextList(array)).get());
     if (!vqIsClass(array, vqClassID::Cell))
         return {fromVqArray(array)};
     std::vector<Value> values;

@@ -32,7 +32,8 @@ public:
     virtual ArrayPtr scalarToVqArray(const Value& value) const = 0;
     virtual Value scalarFromVqArray(const vqArray* array) const = 0;
 
-    /// Many values. Unless a type has a list form of its own, that is a cell array; one value will do too.
+    /// Many values. Unless a type has a list form of its own, that is a cell array; one value will do too,
+    /// and for texts a string array.
     virtual ArrayPtr fromValueVector(const std::vector<Value>& values) const;
     virtual std::vector<Value> toValueVector(const vqArray* array) const;
 

@@ -48,6 +48,7 @@ bool ScriptType::accepts(const vqArray* value) const noexcept {
 }
 
 ArrayPtr ScriptType::convert(const vqArray* value) const {
+    brel::COSClass::getClass(m_name); // a package registers its conversions when it is first needed
     const auto conversion = brel::COSTypeRepository::getConversion(any, m_name);
     return conversion ? conversion(value) : nullptr;
 }

@@ -111,7 +111,7 @@ TEST_F(ScriptProperty, ConvertsEachKindOfValue) {
     EXPECT_EQ(literalOf(getProperty(config, "adapterType")), "CPPAdapter");
 }
 
-TEST_F(ScriptProperty, KeepsItsValueWhenGivenOneOfTheWrongClass) {
+TEST_F(ScriptProperty, KeepsItsValueWhenGivenAWrongOrDeadOne) {
     const ArrayPtr tuple = make("ChangeTuple", structure({{"x", "Modify"}}));
     EXPECT_RAISES(setProperty(tuple, "x", call("kx.data.adapter.AdapterType.CPPAdapter")),
                   PELKOR::classes::WrongPropertyValue);
@@ -120,6 +120,8 @@ TEST_F(ScriptProperty, KeepsItsValueWhenGivenOneOfTheWrongClass) {
     const ArrayPtr entry = make("MetaDataEntry");
     setProperty(entry, "value", tuple);
     EXPECT_RAISES(setProperty(entry, "value", model), PELKOR::classes::WrongPropertyValue);
+    const ArrayPtr dead = call(tupleClass, {call("rz.zero.Model")});
+    EXPECT_RAISES(setProperty(entry, "value", dead), key_InvalidHandle);
     EXPECT_EQ(formOf(getProperty(entry, "value")), "kx.data.adapter.ChangeTuple 1x1");
     setProperty(entry, "value", nothing());
     EXPECT_EQ(formOf(getProperty(entry, "value")), "rz.zero.ModelElement 0x0");
@@ -153,7 +155,7 @@ TEST_F(LiveCollection, OfTextsIsOneObjectThatOutlivesItsOwnerSafely) {
     ArrayPtr controls = getProperty(container, "ConditionControls");
     EXPECT_EQ(formOf(controls), "rz.zero.PrimitiveSequence 1x1");
     EXPECT_TRUE(vqIsEqual(controls.get(), getProperty(container, "ConditionControls").get()));
-    callMethod(controls, "add", {createTextList({{u"mode", u"gear"}})});
+    callMethod(controls, "add", {vqCreateStringArray({2, 1}, {u"mode", u"gear"})});
     callMethod(controls, "remove", {"mode"});
     EXPECT_EQ(textOf(callMethod(controls, "at", {number(0)})), "gear");
     EXPECT_RAISES(callMethod(controls, "at", {number(-1)}), rz0::messages::IndexOutOfRange);
@@ -163,6 +165,24 @@ TEST_F(LiveCollection, OfTextsIsOneObjectThatOutlivesItsOwnerSafely) {
     container.reset();
     EXPECT_RAISES(callMethod(controls, "toArray"), key_InvalidHandle);
     controls.reset();
+    EXPECT_EQ(BindingRegistry::size(), bindings);
+}
+
+using ScriptObjects = ScriptTest;
+
+TEST_F(ScriptObjects, OutliveTheirModelAsInvalidHandles) {
+    const std::size_t bindings = BindingRegistry::size();
+    {
+        ArrayPtr passingModel = call("rz.zero.Model");
+        const ArrayPtr report = call("kx.data.adapter.ChangeReport", {passingModel});
+        const ArrayPtr changes = getProperty(report, "changes");
+        const ArrayPtr tuple = callMethod(report, "createIntoChanges");
+        passingModel.reset();
+
+        EXPECT_RAISES(callMethod(report, "createIntoChanges"), key_InvalidHandle);
+        EXPECT_RAISES(getProperty(changes, "Size"), key_InvalidHandle);
+        EXPECT_RAISES(setProperty(tuple, "id", "gain"), key_InvalidHandle);
+    }
     EXPECT_EQ(BindingRegistry::size(), bindings);
 }
 

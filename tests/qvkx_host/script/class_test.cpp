@@ -85,6 +85,23 @@ TEST(ScriptClass, InheritsOverridesAndHidesMembers) {
     EXPECT_TRUE(vqIsLogicalScalarTrue(callMethod(object, "secret", {true}).get()));
 }
 
+TEST(ScriptClass, WithoutAConstructorStartsAsItsSuperclassDoes) {
+    defineClass(counterClass());
+    defineClass(
+        ClassDefinition("demo.Heir").inherits(baseAdapterClassName).inherits("demo.counting.Counter"));
+    const ArrayPtr heir = call("demo.Heir");
+    EXPECT_EQ(vqGetClassName(heir.get()), "demo.Heir");
+    EXPECT_EQ(vqGetScalar(callMethod(heir, "next").get()), 1);
+}
+
+TEST(ScriptArgument, TakesOnlyATruthValueForOne) {
+    static_assert(!std::is_constructible_v<Argument, const ArrayPtr*>);
+    EXPECT_EQ(vqArrayToStdString(Argument(u"pump").get()), "pump");
+    EXPECT_TRUE(vqIsEqual(Argument(0).get(), vqCreateNumericScalar(0.0).get()));
+    EXPECT_EQ(vqGetScalar(Argument(2.5).get()), 2.5);
+    EXPECT_TRUE(vqIsLogicalScalarTrue(Argument(true).get()));
+}
+
 TEST(ScriptPackage, IsFilledAndDefinedOnFirstUseAndRetriedAfterAFailure) {
     static int initialized, defined;
     COSPackage::addPackage("lazy.outer.inner", [](COSPackage& package) {

@@ -16,7 +16,7 @@ rz::zero::AbstractOwnedCollection& collectionOf(const rz::zero::ModelElement& el
                                                 const rz::zero::meta::Property& property);
 
 /// A collection is read-only, and reads as a script object over the element's own. An object whose element is
-/// missing or dead raises "InvalidHandle".
+/// missing or dead raises "InvalidHandle", also when it is the value to be assigned.
 host::Property bindProperty(const rz::zero::meta::Property& property);
 
 } // namespace qvkx::bindings
