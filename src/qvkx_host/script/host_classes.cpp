@@ -58,6 +58,8 @@ ClassDefinition elementClass() {
         .inherits(heterogeneousClassName)
         .property("UUID", ScriptType::characters,
                   [](const vqArray* object) { return createText(unwrapLiveElement(object)->identifier()); })
+        .property("Model", "rz.zero.Model",
+                  [](const vqArray* object) { return wrapModel(unwrapLiveElement(object)->getModel()); })
         .property("MetaClass", "rz.zero.meta.Class", [](const vqArray* object) {
             return wrapElement(unwrapLiveElement(object)->getMetaClass());
         });

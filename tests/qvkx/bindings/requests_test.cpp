@@ -3,6 +3,7 @@
 #include <qvkx/data_adapter.hpp>
 
 #include <testing/errors.hpp>
+#include <testing/memory_adapter.hpp>
 #include <testing/scripts.hpp>
 #include <testing/temporary_folder.hpp>
 
@@ -123,6 +124,19 @@ TEST_F(ScriptRequests, RegisterAnAdapterAsNoDefaultUnlessToldSo) {
     EXPECT_THAT(extractTextList(callMethod(registry, "getAllAdapterNames").get()), ElementsAre(u"lasting"));
 }
 
+TEST_F(ScriptRequests, MakeAnAdapterForTheRegistryOfTheProcessInItsModel) {
+    const ArrayPtr registry = call("kx.data.adapter.AdapterRegistry.getInstance", {""});
+    const ArrayPtr kind = call("kxid.broker.URIOperations.getResourceKind", {source, model});
+    EXPECT_RAISES(callMethod(registry, "addRegistration", {kind, make("BRELAdapter")}),
+                  rz0::messages::CannotCreateCrossModelAssociation);
+
+    const ArrayPtr adapter = call("kx.data.adapter.BRELAdapter",
+                                  {getProperty(registry, "Model"), structure({{"BRELClassName", "second"}})});
+    callMethod(registry, "addRegistration", {kind, adapter});
+    EXPECT_EQ(formOf(callMethod(registry, "getAdapters", {kind})), "kx.data.adapter.BRELAdapter 1x2");
+    EXPECT_TRUE(isTrue(callMethod(registry, "unregisterAdapterByName", {"second"})));
+}
+
 TEST_F(ScriptRequests, TakeOnlyAnExactUuidAsObserver) {
     EXPECT_FALSE(isTrue(manager("openSource", {source, "none", observer})));
     const std::string exact = observer;
@@ -130,7 +144,41 @@ TEST_F(ScriptRequests, TakeOnlyAnExactUuidAsObserver) {
         EXPECT_THROW(manager("closeSource", {source, "none", text}), boost::bad_lexical_cast) << text;
 }
 
+using ScriptRegistry = ScriptTest;
+
+TEST_F(ScriptRegistry, TakesAndGivesARowOfMixedAdapters) {
+    using namespace kx::data::adapter;
+    const auto inModel = unwrapModel(model.get());
+    const std::vector<rz::zero::ModelElement> adapters{
+        CPPAdapter::Builder(inModel).setAdapterPtr(std::make_shared<MemoryAdapter>()).create(),
+        BRELAdapter::Builder(inModel).setBRELClassName(u"Scripted").create()};
+    const ArrayPtr registry = make("AdapterRegistry");
+    callMethod(registry, "init");
+    const ArrayPtr kind = make("kxid.broker.ResourceKind");
+    callMethod(kind, "init", {make("kxid.broker.DynamicEnumLiterals")});
+    callMethod(kind, "setValue", {".mem"});
+
+    callMethod(registry, "setRegistration", {kind, wrapElementArray(adapters)});
+    const ArrayPtr row = callMethod(registry, "getAdapters", {kind});
+    EXPECT_EQ(formOf(row), "kx.data.adapter.Adapter 1x2");
+    EXPECT_EQ(unwrapElementArray(row.get()), adapters);
+    EXPECT_EQ(formOf(call("kx.data.adapter.Adapter.getType", {row})), "kx.data.adapter.AdapterType 1x1");
+
+    callMethod(registry, "setRegistration", {kind, nothing()});
+    EXPECT_EQ(formOf(callMethod(registry, "getAdapters", {kind})), "kx.data.adapter.Adapter 0x0");
+    EXPECT_EQ(formOf(callMethod(registry, "getAllAdapterNames")), "cell 1x0");
+    EXPECT_THAT(extractTextList(callMethod(registry, "getSupportedExtensions").get()), ElementsAre(u".mem"));
+}
+
 using ScriptOpaque = ScriptTest;
+
+TEST_F(ScriptOpaque, IsClonedAsItsOwnClassWithANameThatIsSetThoughEmpty) {
+    const ArrayPtr opaque = make("kxid.OpaqueCopy");
+    setProperty(opaque, "Name", "");
+    const ArrayPtr clone = call("kxid.Opaque.cloneToOtherModel", {opaque, model});
+    EXPECT_EQ(formOf(clone), "kxid.OpaqueCopy 1x1");
+    EXPECT_TRUE(unwrapElement<kxid::Opaque>(clone.get())->getName().has_value());
+}
 
 TEST_F(ScriptOpaque, OnlyLendsItsValues) {
     const ArrayPtr opaque = make("kxid.OpaqueCopy");

@@ -13,21 +13,6 @@ using kxid::broker::EntityKind;
 using kxid::broker::Resource;
 using qvkx::requireAlive;
 
-std::u16string pathOf(const Resource& source) {
-    return Resource::removeTag(requireAlive(source)->getInNativeFormat());
-}
-
-std::u16string pathOf(const std::u16string& uri) {
-    return kxid::broker::URIOperations::getSourceUri(uri);
-}
-
-std::vector<std::u16string> namesOf(const std::vector<EntityKind>& kinds) {
-    std::vector<std::u16string> names;
-    for (const EntityKind& kind : kinds)
-        names.push_back(requireAlive(kind)->getValue());
-    return names;
-}
-
 /// One new element for each item: all of them, or none. Without items the model is not needed.
 template <class Item, class Create>
 auto createForEach(const std::vector<Item>& items, const rz::zero::Model& model, Create create) {
@@ -56,6 +41,21 @@ std::vector<DiscoveredEntity> toEntities(const std::vector<DiscoveredEntityInfo>
 
 } // namespace
 
+std::u16string Adapter::Impl::pathOf(const Resource& source) {
+    return Resource::removeTag(requireAlive(source)->getInNativeFormat());
+}
+
+std::u16string Adapter::Impl::pathOf(const std::u16string& uri) {
+    return kxid::broker::URIOperations::getSourceUri(uri);
+}
+
+auto Adapter::Impl::namesOf(const EntityKinds& kinds) -> Texts {
+    Texts names;
+    for (const EntityKind& kind : kinds)
+        names.push_back(requireAlive(kind)->getValue());
+    return names;
+}
+
 auto Adapter::Impl::getSupportedEntityKinds() const -> EntityKinds {
     const Texts names = doGetSupportedEntityKinds();
     const AdapterRegistry registry = AdapterRegistry::getInstance();
@@ -64,10 +64,6 @@ auto Adapter::Impl::getSupportedEntityKinds() const -> EntityKinds {
         if (EntityKind kind = registry->getEntityKindValue(name))
             kinds.push_back(std::move(kind));
     return kinds;
-}
-
-bool Adapter::Impl::anySupported(const EntityKinds& kinds) const {
-    return doAnySupported(namesOf(kinds));
 }
 
 bool Adapter::Impl::isReadable(const Resource& source, AdapterDiagnostic* status,
@@ -88,14 +84,6 @@ bool Adapter::Impl::isWritable(const Resource& source, AdapterDiagnostic* status
 bool Adapter::Impl::isURIWritable(const std::u16string& uri, AdapterDiagnostic* status,
                                   std::u16string* diagnosticMsg) const {
     return doIsWritable({pathOf(uri), status, diagnosticMsg});
-}
-
-bool Adapter::Impl::isReady(const Resource& source) const {
-    return doIsReady(pathOf(source));
-}
-
-bool Adapter::Impl::isURIReady(const std::u16string& uri) const {
-    return doIsReady(pathOf(uri));
 }
 
 std::vector<DiscoveredEntity> Adapter::Impl::find(const Resource& source, const EntityKinds& kinds,

@@ -75,7 +75,7 @@ bool merge(Roster& roster, const std::u16string& kind, const Adapter& adapter) {
     const AdapterRegistryEntry entry = roster[kind];
     if (!entry)
         addEntry(roster, kind, {adapter});
-    else if (adapter && !findByName(adaptersOf(entry), adapter->getName()))
+    else if (!findByName(adaptersOf(entry), adapter->getName()))
         entry->getAdapterMutable().push_back(adapter);
     else
         return false;
@@ -123,7 +123,7 @@ void AdapterRegistry::Impl::addRegistration(const ResourceKind& resourceKind, co
                                             bool addToDefaults) {
     const std::u16string kind = requireAlive(resourceKind)->getValue();
     requireAlive(getResourceKindLtrs());
-    merge(getAdapterRosterMutable(), kind, adapter);
+    merge(getAdapterRosterMutable(), kind, requireAlive(adapter));
     addResourceKind(kind);
     if (addToDefaults)
         if (const Adapter copy = createAdapterCopy(adapter); !merge(getDefaultRosterMutable(), kind, copy))

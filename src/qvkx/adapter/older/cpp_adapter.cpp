@@ -33,6 +33,18 @@ auto CPPAdapter::Impl::getSupportedExtensions() const -> Texts {
     return compiled()->getSupportedExtensions();
 }
 
+bool CPPAdapter::Impl::anySupported(const EntityKinds& kinds) const {
+    return compiled()->anySupported(namesOf(kinds));
+}
+
+bool CPPAdapter::Impl::isReady(const Resource& source) const {
+    return compiled()->isReady(pathOf(source));
+}
+
+bool CPPAdapter::Impl::isURIReady(const std::u16string& uri) const {
+    return compiled()->isReady(pathOf(uri));
+}
+
 AdapterType CPPAdapter::Impl::getType() const {
     return AdapterType::CPPAdapter;
 }
@@ -45,20 +57,12 @@ auto CPPAdapter::Impl::doGetSupportedEntityKinds() const -> Texts {
     return compiled()->getSupportedEntityKinds();
 }
 
-bool CPPAdapter::Impl::doAnySupported(const Texts& kinds) const {
-    return compiled()->anySupported(kinds);
-}
-
 bool CPPAdapter::Impl::doIsReadable(const Request& request) const {
     return compiled()->isReadable(request.path, request.status, request.diagnosticMsg);
 }
 
 bool CPPAdapter::Impl::doIsWritable(const Request& request) const {
     return compiled()->isWritable(request.path, request.status, request.diagnosticMsg);
-}
-
-bool CPPAdapter::Impl::doIsReady(const std::u16string& path) const {
-    return compiled()->isReady(path);
 }
 
 auto CPPAdapter::Impl::doFind(const Request& request, const Texts& kinds) const -> Records {

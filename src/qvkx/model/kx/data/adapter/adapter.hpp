@@ -39,7 +39,7 @@ public:
 
     /// The registry's own elements, in the adapter's order. A kind that the registry lacks is left out.
     EntityKinds getSupportedEntityKinds() const;
-    bool anySupported(const EntityKinds& kinds) const;
+    virtual bool anySupported(const EntityKinds& kinds) const = 0;
     virtual AdapterType getType() const = 0;
 
     /// A second element of this one's model, for the same compiled adapter or script class.
@@ -49,7 +49,7 @@ public:
     /// @{
     bool isReadable(const Resource& source, AdapterDiagnostic* status, std::u16string* diagnosticMsg) const;
     bool isWritable(const Resource& source, AdapterDiagnostic* status, std::u16string* diagnosticMsg) const;
-    bool isReady(const Resource& source) const;
+    virtual bool isReady(const Resource& source) const = 0;
 
     /// New elements of the model, which refer to the adapter's objects and the registry's kinds. One whose
     /// class the registry does not know has no kind. A record without a live element raises "InvalidValue",
@@ -81,7 +81,7 @@ public:
                        std::u16string* diagnosticMsg) const;
     bool isURIWritable(const std::u16string& uri, AdapterDiagnostic* status,
                        std::u16string* diagnosticMsg) const;
-    bool isURIReady(const std::u16string& uri) const;
+    virtual bool isURIReady(const std::u16string& uri) const = 0;
     Entities findURI(const std::u16string& uri, const EntityKinds& kinds, AdapterDiagnostic* status,
                      std::u16string* diagnosticMsg, const Model& model) const;
     ModelElement readURI(const std::u16string& uri, const std::u16string& id, AdapterDiagnostic* status,
@@ -147,11 +147,14 @@ protected:
     };
     using Records = std::vector<DiscoveredEntityInfo>;
 
+    /// What an adapter is told of a source, and of kinds.
+    static std::u16string pathOf(const Resource& source);
+    static std::u16string pathOf(const std::u16string& uri);
+    static Texts namesOf(const EntityKinds& kinds);
+
     virtual Texts doGetSupportedEntityKinds() const = 0;
-    virtual bool doAnySupported(const Texts& kinds) const = 0;
     virtual bool doIsReadable(const Request& request) const = 0;
     virtual bool doIsWritable(const Request& request) const = 0;
-    virtual bool doIsReady(const std::u16string& path) const = 0;
     virtual Records doFind(const Request& request, const Texts& kinds) const = 0;
     virtual ModelElement doRead(const Request& request, const std::u16string& id) const = 0;
     virtual void doUpdate(const Request& request, const std::u16string& id,

@@ -38,6 +38,9 @@ class BRELAdapter::Impl : public qvkx::ElementBody<BRELAdapter> {
 public:
     std::u16string getName() const override;
     Texts getSupportedExtensions() const override;
+    bool anySupported(const EntityKinds&) const override { return false; }
+    bool isReady(const Resource&) const override { return true; }
+    bool isURIReady(const std::u16string&) const override { return true; }
     AdapterType getType() const override;
     Adapter createCopy() const override;
 
@@ -52,10 +55,8 @@ public:
 
 private:
     Texts doGetSupportedEntityKinds() const override;
-    bool doAnySupported(const Texts&) const override { return false; }
     bool doIsReadable(const Request& request) const override;
     bool doIsWritable(const Request& request) const override;
-    bool doIsReady(const std::u16string&) const override { return true; }
     Records doFind(const Request& request, const Texts& kinds) const override;
     ModelElement doRead(const Request& request, const std::u16string& id) const override;
     void doUpdate(const Request& request, const std::u16string& id,

@@ -20,6 +20,9 @@ class CPPAdapter::Impl : public qvkx::ElementBody<CPPAdapter> {
 public:
     std::u16string getName() const override;
     Texts getSupportedExtensions() const override;
+    bool anySupported(const EntityKinds& kinds) const override;
+    bool isReady(const Resource& source) const override;
+    bool isURIReady(const std::u16string& uri) const override;
     AdapterType getType() const override;
     Adapter createCopy() const override;
 
@@ -29,10 +32,8 @@ public:
 
 private:
     Texts doGetSupportedEntityKinds() const override;
-    bool doAnySupported(const Texts& kinds) const override;
     bool doIsReadable(const Request& request) const override;
     bool doIsWritable(const Request& request) const override;
-    bool doIsReady(const std::u16string& path) const override;
     Records doFind(const Request& request, const Texts& kinds) const override;
     ModelElement doRead(const Request& request, const std::u16string& id) const override;
     void doUpdate(const Request& request, const std::u16string& id,
