@@ -94,6 +94,27 @@ TEST_F(ScriptRequests, OpenReadChangeAndSaveASourceOfAnOlderScriptAdapter) {
     EXPECT_TRUE(isTrue(callMethod(cache, "closeConnection", {source, adapterClass})));
 }
 
+TEST_F(ScriptRequests, ReadIntoAContainerWriteFromItAndAnswerWithAnOutcome) {
+    const auto diagnosticOf = [](const ArrayPtr& outcome) {
+        return textOf(callMethod(callMethod(outcome, "getId"), "getLiteral"));
+    };
+    const ArrayPtr container = make("DataContainer");
+    const auto write = [&] {
+        return diagnosticOf(manager("writeData", {source, adapterClass, container, nothing(), model}));
+    };
+    *notes = {{"gain", 2}};
+    EXPECT_EQ(diagnosticOf(manager("getData", {source, adapterClass, container, "", model})), "NoDiagnostic");
+    notes->clear();
+    EXPECT_EQ(write(), "NoDiagnostic");
+    EXPECT_EQ(*notes, (std::map<std::string, double>{{"gain", 2}}));
+    callMethod(container, "destroyContainer");
+    EXPECT_EQ(write(), "GenericFailure");
+
+    const ArrayPtr unserved = manager("getData", {u"a.none", "", container, "", model});
+    EXPECT_EQ(diagnosticOf(unserved), "Unsupported");
+    EXPECT_EQ(textOf(callMethod(unserved, "getSource")), "a.none");
+}
+
 TEST_F(ScriptRequests, GiveEachKindOfListItsOwnForm) {
     EXPECT_EQ(formOf(manager("getAdapterConfig", {source, model})), "kx.data.adapter.AdapterConfig 1x1");
     EXPECT_EQ(formOf(manager("getAdapterConfig", {"a.none", model})), "kx.data.adapter.AdapterConfig 0x0");
