@@ -131,12 +131,12 @@ struct Request {
     const char* name;
     Generation generation;
     void (*run)(const Scene&);
-    bool needsAdapter = true;
+    enum { Ordinary, Registers, MakesOutcome } role = Ordinary;
 };
 
 // clang-format off
 const Request requests[] = {
-    {"register", Both, [](auto& s) { s.adapter.enrol(); }, false},
+    {"register", Both, [](auto& s) { s.adapter.enrol(); }, Request::Registers},
     {"names", Both, [](auto&) { Manager::getAllRegisteredAdapterNames(); }},
     {"exists", Current, [](auto& s) { Manager::doesSourceExist(s.source); }},
     {"readers", Both, [](auto& s) { Manager::hasReadingAdapters(s.source); }},
@@ -144,10 +144,12 @@ const Request requests[] = {
     {"config", Both, [](auto& s) { Manager::getAdapterConfig(s.source, s.model); }},
     {"open", Current, [](auto& s) { Manager::openSource(u"new" + s.source, s.section); }},
     {"open again", Current, [](auto& s) { Manager::openSource(s.source, s.section); }},
-    {"read", Both, [](auto& s) { Manager::getData(s.source, s.section, s.container, {}, s.model); }},
+    {"read", Both, [](auto& s) {
+        Manager::getData(s.source, s.section, s.container, {}, s.model); }, Request::MakesOutcome},
     {"read conditional", Current, [](auto& s) {
-        Manager::getConditionalData(s.source, s.section, s.container, {}, {}, s.model); }},
-    {"write", Both, [](auto& s) { Manager::writeData(s.source, s.section, s.container, {}, s.model); }},
+        Manager::getConditionalData(s.source, s.section, s.container, {}, {}, s.model); }, Request::MakesOutcome},
+    {"write", Both, [](auto& s) {
+        Manager::writeData(s.source, s.section, s.container, {}, s.model); }, Request::MakesOutcome},
     {"checksum", Both, [](auto& s) { Manager::getChecksum(s.source, s.section); }},
     {"external sources", Both, [](auto& s) { Manager::getExternalSources(s.source, s.section); }},
     {"has data", Current, [](auto& s) { s.instance()->hasData(); }},
@@ -203,9 +205,10 @@ std::string failAtCall(int call, const Request& request, const Kind& kind) {
             throw Fault();
         }
     }));
-    if (request.needsAdapter)
+    if (request.role != Request::Registers)
         scene.work();
-    const std::vector<std::size_t> before = scene.census();
+    std::vector<std::size_t> expected = scene.census();
+    expected.front() += request.role == Request::MakesOutcome; // the caller's model owns it, whatever happens
 
     bool caught = false;
     try {
@@ -220,7 +223,7 @@ std::string failAtCall(int call, const Request& request, const Kind& kind) {
 
     SCOPED_TRACE(testing::Message() << request.name << ", call " << call << ": " << thrower);
     EXPECT_TRUE(caught);
-    EXPECT_EQ(scene.census(), before);
+    EXPECT_EQ(scene.census(), expected);
     for (const Model& model : scene.models())
         EXPECT_FALSE(isInTransaction(model));
     request.run(scene);

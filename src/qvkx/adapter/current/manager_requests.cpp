@@ -22,20 +22,11 @@ CPPAdapterV2Ptr findOpenAdapter(const std::u16string& source, const std::u16stri
     return AdapterCacheV2::getInstance()->getCPPAdapter(AdapterCacheV2::qualifierOf(source, section));
 }
 
-/// Checks a request's arguments, and has `serve` fill in its outcome, which starts as a success. After an
-/// exception nobody could reach the outcome, so it does not stay in the model.
-AdapterError runRequest(const DataContainer& cache, const rz::zero::Model& tmpModel, auto serve) {
+/// Checks a request's arguments, and makes its outcome, which starts as a success.
+AdapterError beginRequest(const DataContainer& cache, const rz::zero::Model& tmpModel) {
     qvkx::requireAlive(cache);
     qvkx::requireAlive(tmpModel);
-    AdapterError error = AdapterError::create(tmpModel);
-    try {
-        serve(error);
-    } catch (...) {
-        if (error)
-            error->destroy();
-        throw;
-    }
-    return error;
+    return AdapterError::create(tmpModel);
 }
 
 void reportUnsupported(const AdapterError& error, const std::u16string& source) {
@@ -94,18 +85,18 @@ std::vector<std::u16string> AdapterManagerV2::getAllOpenedAdapterNamesWithSectio
 AdapterError AdapterManagerV2::getData(const std::u16string& source, const std::u16string& section,
                                        const DataContainer& cache, const std::u16string& prevChecksum,
                                        const rz::zero::Model& tmpModel) {
-    return runRequest(cache, tmpModel, [&](AdapterError& error) {
-        if (const CPPAdapterV2Ptr adapter = findOpenAdapter(source, section)) {
-            adapter->getData(provideDataCache(cache), cache->getMetaDataCacheMutable(), prevChecksum, error);
-            if (error->getId() == AdapterDiagnostic::NoDiagnostic)
-                renewConditionControls(cache, *adapter);
-        } else if (const Adapter older = fallback::findReader(source, section)) {
-            fallback::read(older, source, *provideDataCache(cache), error);
-            cache->getConditionControlsMutable().clear();
-        } else {
-            reportUnsupported(error, source);
-        }
-    });
+    AdapterError error = beginRequest(cache, tmpModel);
+    if (const CPPAdapterV2Ptr adapter = findOpenAdapter(source, section)) {
+        adapter->getData(provideDataCache(cache), cache->getMetaDataCacheMutable(), prevChecksum, error);
+        if (error->getId() == AdapterDiagnostic::NoDiagnostic)
+            renewConditionControls(cache, *adapter);
+    } else if (const Adapter older = fallback::findReader(source, section)) {
+        fallback::read(older, source, *provideDataCache(cache), error);
+        cache->getConditionControlsMutable().clear();
+    } else {
+        reportUnsupported(error, source);
+    }
+    return error;
 }
 
 AdapterError AdapterManagerV2::getConditionalData(const std::u16string& source, const std::u16string& section,
@@ -113,31 +104,31 @@ AdapterError AdapterManagerV2::getConditionalData(const std::u16string& source, 
                                                   const ConditionControlChangeReport& cccr,
                                                   const std::u16string& prevChecksum,
                                                   const rz::zero::Model& tmpModel) {
-    return runRequest(cache, tmpModel, [&](AdapterError& error) {
-        if (const CPPAdapterV2Ptr adapter = findOpenAdapter(source, section))
-            adapter->getConditionalData(provideConditionalCache(cache), cccr, prevChecksum, error);
-        else
-            reportUnsupported(error, source);
-    });
+    AdapterError error = beginRequest(cache, tmpModel);
+    if (const CPPAdapterV2Ptr adapter = findOpenAdapter(source, section))
+        adapter->getConditionalData(provideConditionalCache(cache), cccr, prevChecksum, error);
+    else
+        reportUnsupported(error, source);
+    return error;
 }
 
 AdapterError AdapterManagerV2::writeData(const std::u16string& source, const std::u16string& section,
                                          const DataContainer& cache, const ChangeReport& diff,
                                          const rz::zero::Model& tmpModel) {
-    return runRequest(cache, tmpModel, [&](AdapterError& error) {
-        const WorkspacePtr data = cache->getDataCache();
-        const WorkspacePtr conditionalData = cache->getConditionalCache();
-        if (!data)
-            error->setError(AdapterDiagnostic::GenericFailure,
-                            fl::i18n::MessageCatalog::get_message(kx_data_adapter::messages::NoDataToWrite()),
-                            {}, source);
-        else if (const CPPAdapterV2Ptr adapter = findOpenAdapter(source, section))
-            adapter->writeData(data, conditionalData, cache->getMetaDataCacheMutable(), diff, error);
-        else if (const Adapter older = fallback::findWriter(source, section))
-            fallback::write(older, source, *data, error);
-        else
-            reportUnsupported(error, source);
-    });
+    AdapterError error = beginRequest(cache, tmpModel);
+    const WorkspacePtr data = cache->getDataCache();
+    const WorkspacePtr conditionalData = cache->getConditionalCache();
+    if (!data)
+        error->setError(AdapterDiagnostic::GenericFailure,
+                        fl::i18n::MessageCatalog::get_message(kx_data_adapter::messages::NoDataToWrite()), {},
+                        source);
+    else if (const CPPAdapterV2Ptr adapter = findOpenAdapter(source, section))
+        adapter->writeData(data, conditionalData, cache->getMetaDataCacheMutable(), diff, error);
+    else if (const Adapter older = fallback::findWriter(source, section))
+        fallback::write(older, source, *data, error);
+    else
+        reportUnsupported(error, source);
+    return error;
 }
 
 std::u16string AdapterManagerV2::getChecksum(const std::u16string& source, const std::u16string& section) {

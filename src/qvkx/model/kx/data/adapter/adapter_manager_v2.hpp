@@ -84,7 +84,7 @@ public:
     /// @}
 
     /// @name Requests
-    /// The outcome is a new element in `tmpModel`, for the caller to destroy; an exception leaves none.
+    /// The outcome is a new element in `tmpModel`, for the caller to destroy; an exception leaves it there.
     /// It holds what the adapter reported, whatever the adapter returned, or `Unsupported` if none serves the
     /// source. A read that reaches an adapter gives the container the workspace that it needs and lacks,
     /// even if it then fails: do not write back what a failed read has left.
