@@ -17,8 +17,8 @@ void makeShared(State& state) {
         std::u16string first, second, third, fourth;
     };
     for (auto _ : state) {
-        auto record = std::make_shared<Record>();
-        DoNotOptimize(record);
+        const auto record = std::make_shared<Record>();
+        DoNotOptimize(record.get());
     }
 }
 

@@ -18,15 +18,19 @@ function(qvkx_add_library target)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS src/${arg_FOLDER}/*.cpp)
     file(GLOB_RECURSE headers CONFIGURE_DEPENDS src/${arg_FOLDER}/*.hpp)
 
+    set(private_symbols ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/private_symbols.map)
+
     add_library(${target} SHARED ${sources})
     add_library(qvkx::${arg_EXPORT_NAME} ALIAS ${target})
     target_sources(${target} PUBLIC FILE_SET HEADERS BASE_DIRS src FILES ${headers})
     target_compile_features(${target} PUBLIC cxx_std_20)
     target_compile_options(${target} PRIVATE -fno-semantic-interposition)
     # nodelete: process-wide registries keep pointers to the library's code, so it is never unloaded.
-    target_link_options(${target} PRIVATE LINKER:-z,nodelete LINKER:-Bsymbolic-functions LINKER:--no-undefined)
+    target_link_options(${target} PRIVATE LINKER:-z,nodelete LINKER:-Bsymbolic-functions LINKER:--no-undefined
+        LINKER:--version-script=${private_symbols})
     set_target_properties(${target} PROPERTIES
         EXPORT_NAME ${arg_EXPORT_NAME}
+        LINK_DEPENDS ${private_symbols}
         INSTALL_RPATH "$ORIGIN"
         VISIBILITY_INLINES_HIDDEN ON)
 endfunction()

@@ -8,7 +8,7 @@ namespace rz::zero {
 void (*ElementImpl::m_callback)(ElementImpl*, AbstractOwnedCollection*) = nullptr;
 
 void ElementImpl::removeRef() const noexcept {
-    if (m_references.fetch_sub(1, std::memory_order_acq_rel) != 1)
+    if (m_permanent || m_references.fetch_sub(1, std::memory_order_acq_rel) != 1)
         return;
     m_references.store(REFCOUNT_DELETING, std::memory_order_relaxed);
     delete this;

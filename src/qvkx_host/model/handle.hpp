@@ -28,7 +28,10 @@ public:
     ElementImpl(const ElementImpl&) = delete;
     ElementImpl& operator=(const ElementImpl&) = delete;
 
-    void addRef() const noexcept { m_references.fetch_add(1, std::memory_order_relaxed); }
+    void addRef() const noexcept {
+        if (!m_permanent)
+            m_references.fetch_add(1, std::memory_order_relaxed);
+    }
     void removeRef() const noexcept;
 
     bool isAlive() const noexcept { return m_alive; }
@@ -45,10 +48,14 @@ protected:
     void comeAlive(const boost::uuids::uuid& uuid);
     void setAlive(bool alive) noexcept { m_alive = alive; }
 
+    /// Keeps the memory for good, and so stops counting handles. Call it before other threads have any.
+    void makePermanent() noexcept { m_permanent = true; }
+
 private:
     boost::uuids::uuid m_uuid{};
     mutable std::atomic<std::uint32_t> m_references = 0;
     bool m_alive = false;
+    bool m_permanent = false;
 };
 
 /// A counted pointer to a model or an element. It keeps the memory, not the life: a handle tests false when

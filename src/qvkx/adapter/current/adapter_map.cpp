@@ -18,8 +18,8 @@ std::vector<Entry> entriesOf(const Map& map) {
 std::vector<CPPAdapterV2Ptr> adaptersOf(const Map& map) {
     std::vector<CPPAdapterV2Ptr> adapters;
     adapters.reserve(map.size());
-    for (const auto& [key, entry] : map)
-        if (const CPPAdapterV2Ptr& adapter = entry->getAdapter())
+    for (auto position = map.begin(); position != map.end(); ++position) // `*` would make a handle for each
+        if (const CPPAdapterV2Ptr& adapter = position->second->getAdapter())
             adapters.push_back(adapter);
     return adapters;
 }

@@ -49,7 +49,8 @@ WorkspacePtr provideConditionalCache(const DataContainer& cache) {
 
 void renewConditionControls(const DataContainer& cache, CPPAdapterV2& adapter) {
     auto& controls = cache->getConditionControlsMutable();
-    controls.clear();
+    if (!controls.empty())
+        controls.clear();
     if (adapter.hasVariants())
         for (std::u16string& name : adapter.getVariantControls())
             controls.push_back(std::move(name));

@@ -7,7 +7,6 @@
 
 #include <boost/core/demangle.hpp>
 
-#include <functional>
 #include <map>
 
 namespace qvkx::weaving {
@@ -32,6 +31,13 @@ const meta::Type& typeOf(const TypeUse& use) {
     return meta::internal::getTypeFromMetaRegistry(*use.nativeType);
 }
 
+/// An element whose members are being made. Their identifiers all derive from its qualified name.
+template <class Handle>
+struct Owner {
+    Handle element;
+    std::string qualifiedName = toUtf8(element->getQualifiedName());
+};
+
 /// Works in two passes. The first instantiates each element and hangs it into the tree. The second weaves
 /// what refers to types, which may belong to a later package.
 class Weaver : meta::AbstractMetaPackage {
@@ -44,8 +50,9 @@ public:
             m_packages[""] = keep(root);
             for (const PackageRecord& package : m_metamodel.packages)
                 instantiate(package);
-            for (const auto& step : m_secondPass)
-                step();
+            weaveAll(m_properties);
+            weaveAll(m_arguments);
+            weaveAll(m_operations);
         });
         return std::move(m_handles);
     }
@@ -53,18 +60,24 @@ public:
 private:
     void instantiate(const PackageRecord& record);
     void instantiate(const ClassRecord& record, const meta::Package& package);
-    void instantiate(const PropertyRecord& record, const meta::Class& owner);
-    void instantiate(const OperationRecord& record, const meta::Class& owner, bool isAbstract);
-    void instantiate(const ArgumentRecord& record, const meta::Operation& owner);
+    void instantiate(const PropertyRecord& record, const Owner<meta::Class>& owner);
+    void instantiate(const OperationRecord& record, const Owner<meta::Class>& owner, bool isAbstract);
+    void instantiate(const ArgumentRecord& record, const Owner<meta::Operation>& owner);
     void instantiate(const PrimitiveTypeRecord& record, const meta::Package& package);
     void instantiate(const EnumerationRecord& record, const meta::Package& package);
 
     void weave(const PropertyRecord& record, const meta::Property& property);
+    void weave(const OperationRecord& record, const meta::Operation& operation);
     void weave(const TypeUse& use, const meta::TypedElement& element);
+
+    void weaveAll(const auto& elements) {
+        for (const auto& [record, element] : elements)
+            weave(*record, element);
+    }
 
     void enter(const meta::Type& type, const meta::Package& package, const std::type_info& nativeType);
     void registerSerializers(const meta::Type& type, const std::vector<SerializerRecord>& serializers);
-    uuid identifierOf(std::string_view kind, const meta::NamedElement& owner, std::string_view name) const;
+    uuid identifierOf(std::string_view kind, std::string_view owner, std::string_view name) const;
 
     template <class Handle>
     Handle keep(Handle element) {
@@ -77,7 +90,11 @@ private:
     meta::MetaRegistry& m_registry = *meta::MetaRegistry::getInstance();
     std::map<std::string_view, meta::Package> m_packages;
     std::vector<meta::NamedElement> m_handles;
-    std::vector<std::function<void()>> m_secondPass;
+
+    // What the first pass leaves for the second.
+    std::vector<std::pair<const PropertyRecord*, meta::Property>> m_properties;
+    std::vector<std::pair<const TypeUse*, meta::Argument>> m_arguments;
+    std::vector<std::pair<const OperationRecord*, meta::Operation>> m_operations;
 };
 
 void Weaver::instantiate(const PackageRecord& record) {
@@ -103,30 +120,31 @@ void Weaver::instantiate(const ClassRecord& record, const meta::Package& package
     metaClass->setSuperclass(meta::internal::getClassFromMetaRegistry(record.superclass));
     m_registry.registerType(metaClass, record.createOwnedCollection, record.createBuilder);
 
+    const Owner<meta::Class> owner{metaClass};
     for (const PropertyRecord& property : record.properties)
-        instantiate(property, metaClass);
+        instantiate(property, owner);
     for (const OperationRecord& operation : record.operations)
-        instantiate(operation, metaClass, record.isInterface);
+        instantiate(operation, owner, record.isInterface);
 }
 
-void Weaver::instantiate(const PropertyRecord& record, const meta::Class& owner) {
+void Weaver::instantiate(const PropertyRecord& record, const Owner<meta::Class>& owner) {
     using enum Properties::Flags;
     const meta::Property property =
         keep(createProperty(toUtf16(record.name), record.valueFlags, record.isComposite,
-                            identifierOf("property", owner, record.name)));
+                            identifierOf("property", owner.qualifiedName, record.name)));
     property->setIsDerived(record.isDerived);
     property->setIsReadOnly(record.isDerived || record.flags & ReadOnly);
     property->setIsTransient(record.isDerived || record.flags & Transient);
-    property->setIsBrelHidden(owner->isBrelHidden() || record.flags & Hidden);
+    property->setIsBrelHidden(owner.element->isBrelHidden() || record.flags & Hidden);
     property->setIsOrdered(record.valueFlags <= ValueFlags::List);
     property->setIsUnique(!property->isMany() || record.valueFlags == ValueFlags::Set);
     property->setIsPublicAccessor(!(record.flags & NonPublic));
     property->setIsPublicMutator(!(record.flags & NonPublic));
     property->setIsQualificationUnique(record.valueFlags != ValueFlags::Multimap);
-    property->setOwningType(owner);
+    property->setOwningType(owner.element);
     if (!record.isDerived)
-        setPropertyIndex(property, owner->getStoredPropertyCount());
-    m_secondPass.push_back([this, &record, property] { weave(record, property); });
+        setPropertyIndex(property, owner.element->getStoredPropertyCount());
+    m_properties.emplace_back(&record, property);
 }
 
 void Weaver::weave(const PropertyRecord& record, const meta::Property& property) {
@@ -142,31 +160,34 @@ void Weaver::weave(const PropertyRecord& record, const meta::Property& property)
     }
 }
 
-void Weaver::instantiate(const OperationRecord& record, const meta::Class& owner, bool isAbstract) {
-    const meta::Operation operation =
-        keep(createOperation(toUtf16(record.name), identifierOf("operation", owner, record.name)));
+void Weaver::instantiate(const OperationRecord& record, const Owner<meta::Class>& owner, bool isAbstract) {
+    const meta::Operation operation = keep(
+        createOperation(toUtf16(record.name), identifierOf("operation", owner.qualifiedName, record.name)));
     operation->setIsAbstract(isAbstract && !record.isStatic);
     operation->setIsStatic(record.isStatic);
     operation->setIsPublic(record.isPublic);
-    operation->setOwningType(owner);
+    operation->setOwningType(owner.element);
+    const Owner<meta::Operation> ownerOfArguments{operation, (owner.qualifiedName + '.').append(record.name)};
     for (const ArgumentRecord& argument : record.arguments)
-        instantiate(argument, operation);
+        instantiate(argument, ownerOfArguments);
 
-    m_secondPass.push_back([this, &record, operation] {
-        if (record.result.nativeType)
-            weave(record.result, operation);
-        if (record.createInvoker)
-            setInvoker(operation, record.createInvoker(operation));
-    });
+    m_operations.emplace_back(&record, operation);
 }
 
-void Weaver::instantiate(const ArgumentRecord& record, const meta::Operation& owner) {
-    const meta::Argument argument =
-        keep(createArgument(toUtf16(record.name), identifierOf("argument", owner, record.name)));
+void Weaver::weave(const OperationRecord& record, const meta::Operation& operation) {
+    if (record.result.nativeType)
+        weave(record.result, operation);
+    if (record.createInvoker)
+        setInvoker(operation, record.createInvoker(operation));
+}
+
+void Weaver::instantiate(const ArgumentRecord& record, const Owner<meta::Operation>& owner) {
+    const meta::Argument argument = keep(
+        createArgument(toUtf16(record.name), identifierOf("argument", owner.qualifiedName, record.name)));
     argument->setIsInput(record.isInput);
     argument->setIsOrdered(record.type.isMany);
-    argument->setOperation(owner);
-    m_secondPass.push_back([this, &record, argument] { weave(record.type, argument); });
+    argument->setOperation(owner.element);
+    m_arguments.emplace_back(&record.type, argument);
 }
 
 void Weaver::weave(const TypeUse& use, const meta::TypedElement& element) {
@@ -190,11 +211,12 @@ void Weaver::instantiate(const EnumerationRecord& record, const meta::Package& p
     m_registry.registerType(enumeration, record.createEnumCollection, nullptr);
     registerSerializers(enumeration, record.serializers);
 
+    const Owner<meta::Enum> owner{enumeration};
     std::string_view names = record.description.literals;
     for (std::int32_t value = 0; !names.empty(); ++value) {
         const std::string_view name = names.substr(0, names.find_first_of(", "));
         names.remove_prefix(std::min(names.find_first_not_of(", ", name.size()), names.size()));
-        const uuid identifier = identifierOf("literal", enumeration, name);
+        const uuid identifier = identifierOf("literal", owner.qualifiedName, name);
         keep(createEnumLiteral(toUtf16(name), value, identifier))->setParentEnum(enumeration);
     }
 }
@@ -213,10 +235,9 @@ void Weaver::registerSerializers(const meta::Type& type, const std::vector<Seria
         registry.registerPropertySerializer(type, serializer.create(type), std::string(serializer.key));
 }
 
-uuid Weaver::identifierOf(std::string_view kind, const meta::NamedElement& owner,
-                          std::string_view name) const {
+uuid Weaver::identifierOf(std::string_view kind, std::string_view owner, std::string_view name) const {
     std::string member(kind);
-    member.append(" ").append(toUtf8(owner->getQualifiedName())).append(".").append(name);
+    member.append(" ").append(owner).append(".").append(name);
     for (const FixedIdentifier& fixed : m_metamodel.fixedIdentifiers)
         if (fixed.member == member)
             return parseUuid(fixed.uuid);

@@ -21,10 +21,11 @@ void AbstractMetaPackage::buildRootPackage(const Uuid& uuid, std::u16string uri,
     registerRootPackage(root);
 }
 
+// What an element is created with needs no undo of its own.
 template <class Handle>
 Handle AbstractMetaPackage::createNamed(std::u16string name, const Uuid& uuid) {
     auto element = ModelElement::Impl::instantiate<Handle>(m_registry.getModel(), uuid);
-    element->setName(std::move(name));
+    element->m_name = std::move(name);
     return element;
 }
 

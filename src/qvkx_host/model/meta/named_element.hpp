@@ -8,6 +8,8 @@
 
 namespace rz::zero::meta {
 
+class AbstractMetaPackage;
+
 /// A node in the tree of packages, types and members. Meta elements live in the meta registry's model, which
 /// is frozen except while a metamodel is built: after that, any thread may read them and none can change
 /// them.
@@ -49,7 +51,8 @@ protected:
     template <class T>
     void change(T& member, std::type_identity_t<T> value) {
         Transaction transaction = beginChange();
-        store(member, std::move(value));
+        if (value != member)
+            store(member, std::move(value));
         transaction.commit();
     }
 
@@ -68,6 +71,8 @@ protected:
     void basicDisassociateAll() override;
 
 private:
+    friend class AbstractMetaPackage;
+
     std::u16string m_name;
     NamedElement m_owner;
     std::vector<NamedElement> m_members;

@@ -143,6 +143,9 @@ void MetaRegistry::registerTypeNames(const Type& type, std::string_view codeName
                                      const std::type_info& nativeType) {
     const std::scoped_lock lock(m_mutex);
     type->change(type->m_nativeType, &nativeType);
+    // Each value holds its type. Were those handles counted, all threads would contend for a few counts.
+    m_permanentTypes.push_back(type);
+    type->makePermanent();
     for (const std::string_view name : {codeName, dottedName})
         if (!name.empty())
             m_typesByName[fl::i18n::toUtf16(name)] = type;

@@ -59,6 +59,9 @@ private:
     // Entries are never erased: callers keep references to them.
     std::unordered_map<std::type_index, Class> m_classes;
     std::unordered_map<std::type_index, Type> m_valueTypes;
+
+    /// Every type that was ever given a name, replaced ones included.
+    std::vector<Type> m_permanentTypes;
 };
 
 namespace internal {

@@ -52,13 +52,6 @@ std::size_t Class::Impl::getStoredPropertyCount() const {
                                  [](const Property& property) { return !property->isDerived(); });
 }
 
-std::optional<std::size_t> Class::Impl::positionOf(const Property& property) const noexcept {
-    for (std::size_t position = 0; position < m_allProperties.size(); ++position)
-        if (m_allProperties[position] == property)
-            return position;
-    return std::nullopt;
-}
-
 Property Class::Impl::findProperty(std::u16string_view name) const {
     return findFirst(m_allProperties, [&](const Property& property) { return property->getName() == name; });
 }

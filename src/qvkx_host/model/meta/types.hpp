@@ -65,7 +65,12 @@ public:
     std::size_t getStoredPropertyCount() const;
 
     /// Where `getAllProperties` has this very property.
-    std::optional<std::size_t> positionOf(const Property& property) const noexcept;
+    std::optional<std::size_t> positionOf(const Property& property) const noexcept {
+        for (std::size_t position = 0; position < m_allProperties.size(); ++position)
+            if (m_allProperties[position] == property)
+                return position;
+        return std::nullopt;
+    }
 
     /// Own or inherited; empty if there is none.
     Property findProperty(std::u16string_view name) const;
