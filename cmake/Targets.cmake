@@ -12,11 +12,13 @@ if(QVKX_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
-# A shared library made of everything under src/<FOLDER>, whose headers are installed as <FOLDER/...>.
+# A shared library made of everything under src/<FOLDER>, whose headers are installed as <FOLDER/...>,
+# except for those in a folder named internal.
 function(qvkx_add_library target)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "FOLDER;EXPORT_NAME" "")
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS src/${arg_FOLDER}/*.cpp)
-    file(GLOB_RECURSE headers CONFIGURE_DEPENDS src/${arg_FOLDER}/*.hpp)
+    file(GLOB_RECURSE headers RELATIVE ${PROJECT_SOURCE_DIR} CONFIGURE_DEPENDS src/${arg_FOLDER}/*.hpp)
+    list(FILTER headers EXCLUDE REGEX /internal/)
 
     set(private_symbols ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/private_symbols.map)
 

@@ -5,6 +5,7 @@
 #include <qvkx/bindings/shutdown_object.hpp>
 
 #include <qvkx_host/script/package.hpp>
+#include <qvkx_host/script/usm_mode.hpp>
 
 #include <mutex>
 

@@ -3,6 +3,8 @@
 #include <qvkx/bindings/frame/enum_marshaler.hpp>
 #include <qvkx/model/kx/data/adapter/classes.hpp>
 
+#include <qvkx_host/script/marshaler_registry.hpp>
+
 namespace {
 
 using namespace rz::zero::qi;

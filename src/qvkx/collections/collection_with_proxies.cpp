@@ -1,7 +1,7 @@
 #include <qvkx/collections/collection_with_proxies.hpp>
 
+#include <qvkx_host/model/messages.hpp>
 #include <qvkx_host/model/meta/members.hpp>
-#include <qvkx_host/support/model_messages.hpp>
 
 namespace rz::zero {
 

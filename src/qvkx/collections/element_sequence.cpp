@@ -1,8 +1,8 @@
 #include <qvkx/collections/element_sequence.hpp>
 
+#include <qvkx_host/model/messages.hpp>
 #include <qvkx_host/model/meta/members.hpp>
 #include <qvkx_host/model/typed_value.hpp>
-#include <qvkx_host/support/model_messages.hpp>
 
 #include <algorithm>
 #include <unordered_set>

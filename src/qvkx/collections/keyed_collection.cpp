@@ -1,7 +1,7 @@
 #include <qvkx/collections/keyed_collection.hpp>
 
+#include <qvkx_host/model/messages.hpp>
 #include <qvkx_host/model/typed_value.hpp>
-#include <qvkx_host/support/model_messages.hpp>
 
 namespace rz::zero {
 

@@ -1,9 +1,9 @@
 #include <qvkx_host/model/builder.hpp>
 
+#include <qvkx_host/model/messages.hpp>
 #include <qvkx_host/model/meta/members.hpp>
 #include <qvkx_host/model/meta/types.hpp>
 #include <qvkx_host/model/model.hpp>
-#include <qvkx_host/support/model_messages.hpp>
 
 #include <optional>
 

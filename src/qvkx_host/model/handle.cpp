@@ -1,7 +1,7 @@
 #include <qvkx_host/model/handle.hpp>
 
+#include <qvkx_host/model/messages.hpp>
 #include <qvkx_host/model/uuid.hpp>
-#include <qvkx_host/support/model_messages.hpp>
 
 namespace rz::zero {
 

@@ -1,8 +1,7 @@
 #include <qvkx_host/model/model.hpp>
 
-#include <qvkx_host/support/model_messages.hpp>
-
-#include <mutex>
+#include <qvkx_host/model/messages.hpp>
+#include <qvkx_host/support/internal/process_wide.hpp>
 
 namespace rz::zero {
 namespace {
@@ -10,34 +9,14 @@ namespace {
 using boost::uuids::uuid;
 
 /// The live models that a proxy can name.
-class ModelDirectory {
-public:
-    static ModelDirectory& getInstance() {
-        static auto& directory = *new ModelDirectory;
-        return directory;
-    }
+using Directory =
+    qvkx::host::ProcessWide<std::unordered_map<uuid, const Model::Impl*, services::hashers::RZ0Hasher>>;
 
-    void add(const Model::Impl& model) {
-        const std::scoped_lock lock(m_mutex);
-        if (!m_models.emplace(model.getUuid(), &model).second)
-            reportException(rz0::messages::DuplicateUuid(qvkx::host::uuidToText(model.getUuid())));
-    }
-
-    void remove(const Model::Impl& model) noexcept {
-        const std::scoped_lock lock(m_mutex);
-        m_models.erase(model.getUuid());
-    }
-
-    const Model::Impl* find(const uuid& modelUuid) {
-        const std::scoped_lock lock(m_mutex);
-        const auto found = m_models.find(modelUuid);
-        return found == m_models.end() ? nullptr : found->second;
-    }
-
-private:
-    std::mutex m_mutex;
-    std::unordered_map<uuid, const Model::Impl*, services::hashers::RZ0Hasher> m_models;
-};
+const Model::Impl* findModel(const uuid& modelUuid) {
+    const Directory models;
+    const auto found = models->find(modelUuid);
+    return found == models->end() ? nullptr : found->second;
+}
 
 /// No model or element has the nil uuid, so a text that is no uuid finds nothing.
 uuid uuidOrNil(std::u16string_view text) {
@@ -52,7 +31,8 @@ Model Model::createTransientModel(const uuid& uuid) {
 
 Model Model::create(const uuid& uuid) {
     Model model = createTransientModel(uuid);
-    ModelDirectory::getInstance().add(*model);
+    if (!Directory()->emplace(model->getUuid(), model.get()).second)
+        reportException(rz0::messages::DuplicateUuid(qvkx::host::uuidToText(model->getUuid())));
     model->m_listed = true;
     return model;
 }
@@ -78,7 +58,7 @@ ModelElement Model::Impl::resolveProxy(const ModelElement::Impl& owner, const Mo
         return {};
     const ProxyId& id = proxy->getProxyId();
     const uuid home = id.model ? uuidOrNil(*id.model) : getUuid();
-    const Impl* model = home == getUuid() ? this : ModelDirectory::getInstance().find(home);
+    const Impl* model = home == getUuid() ? this : findModel(home);
     if (!model)
         return {};
     ModelElement target = model->findElement(uuidOrNil(id.element.identifier));
@@ -90,7 +70,7 @@ void Model::Impl::destroy() noexcept {
         return;
     setAlive(false);
     if (m_listed)
-        ModelDirectory::getInstance().remove(*this);
+        Directory()->erase(getUuid());
 
     // Everything is dead before anything is released, since a value's destructor can look at any element.
     const Index elements = std::exchange(m_elements, {});

@@ -1,10 +1,10 @@
 #include <qvkx_host/model/model_element.hpp>
 
+#include <qvkx_host/model/messages.hpp>
 #include <qvkx_host/model/meta/members.hpp>
 #include <qvkx_host/model/meta/types.hpp>
 #include <qvkx_host/model/model.hpp>
 #include <qvkx_host/model/storage.hpp>
-#include <qvkx_host/support/model_messages.hpp>
 
 namespace rz::zero {
 namespace {

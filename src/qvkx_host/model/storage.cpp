@@ -1,8 +1,8 @@
 #include <qvkx_host/model/storage.hpp>
 
+#include <qvkx_host/model/messages.hpp>
 #include <qvkx_host/model/meta/members.hpp>
 #include <qvkx_host/model/meta/types.hpp>
-#include <qvkx_host/support/model_messages.hpp>
 
 namespace rz::zero {
 

@@ -1,8 +1,8 @@
 #include <qvkx_host/model/transaction.hpp>
 
+#include <qvkx_host/model/messages.hpp>
 #include <qvkx_host/model/model.hpp>
 #include <qvkx_host/model/storage.hpp>
-#include <qvkx_host/support/model_messages.hpp>
 
 #include <unordered_map>
 

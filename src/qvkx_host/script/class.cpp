@@ -50,6 +50,13 @@ std::any inheritedState(const std::vector<std::string>& superclasses) {
 
 } // namespace
 
+std::pair<std::string_view, std::string_view> qvkx::host::splitQualifiedName(std::string_view name) noexcept {
+    const std::size_t dot = name.rfind('.');
+    if (dot == name.npos)
+        return {{}, name};
+    return {name.substr(0, dot), name.substr(dot + 1)};
+}
+
 ClassDefinition& ClassDefinition::inherits(std::string superclass) {
     superclasses.push_back(std::move(superclass));
     return *this;

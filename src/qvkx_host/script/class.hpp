@@ -30,6 +30,9 @@ inline constexpr const char* heterogeneousClassName = "pelkor.mixin.Heterogeneou
 /// The base of the script classes that are adapters of the older kind.
 inline constexpr const char* baseAdapterClassName = "Veltrane.internal.kxid.BaseAdapter";
 
+/// What stands before and after the last dot. Without a dot, the first is empty.
+std::pair<std::string_view, std::string_view> splitQualifiedName(std::string_view name) noexcept;
+
 struct EnumerationMember {
     std::string name;
     std::int32_t value;

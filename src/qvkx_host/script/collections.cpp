@@ -2,13 +2,14 @@
 
 #include <qvkx_host/model/collections/primitive_collection.hpp>
 #include <qvkx_host/model/collections/reference_collection.hpp>
+#include <qvkx_host/model/messages.hpp>
 #include <qvkx_host/model/meta/registry.hpp>
 #include <qvkx_host/script/conversion.hpp>
 #include <qvkx_host/script/elements.hpp>
-#include <qvkx_host/script/marshaler.hpp>
+#include <qvkx_host/script/internal/host_classes.hpp>
+#include <qvkx_host/script/marshaler_registry.hpp>
 #include <qvkx_host/script/object.hpp>
 #include <qvkx_host/script/package.hpp>
-#include <qvkx_host/support/model_messages.hpp>
 #include <qvkx_host/values/numeric_array.hpp>
 #include <qvkx_host/values/text_array.hpp>
 
@@ -200,7 +201,7 @@ ArrayPtr wrapCollection(AbstractOwnedCollection& collection) {
         &collection, brel::COSClass::require(classNameOf(collection)), live);
 }
 
-void detail::addCollectionClasses(brel::COSPackage& package) {
+void addCollectionClasses(brel::COSPackage& package) {
     package.addClass("Set", setClass<Elements>);
     package.addClass("Sequence", [] { return sequenceClass<Elements>("rz.zero.Sequence"); });
     package.addClass("Map", [] { return keyedClass("rz.zero.Map"); });

@@ -12,10 +12,6 @@
 /// | "Sequence", "PrimitiveSequence" | and "at" |
 /// | "Map", "Multimap" | and "keys", "getByKey" |
 
-namespace brel {
-class COSPackage;
-}
-
 namespace rz::zero {
 class AbstractOwnedCollection;
 }
@@ -29,9 +25,5 @@ inline constexpr const char* primitiveCollectionClassName = "rz.zero.PrimitiveSe
 /// The collection's script object, which holds a handle to its owner. A detached collection raises
 /// "InvalidValue".
 ArrayPtr wrapCollection(rz::zero::AbstractOwnedCollection& collection);
-
-namespace detail {
-void addCollectionClasses(brel::COSPackage& package);
-}
 
 } // namespace qvkx::host

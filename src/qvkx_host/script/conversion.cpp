@@ -8,8 +8,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <map>
-#include <mutex>
 
 namespace qvkx::host {
 namespace {
@@ -82,34 +80,3 @@ ArrayPtr createTextList(std::span<const std::u16string> texts) {
 }
 
 } // namespace qvkx::host
-
-namespace brel {
-namespace {
-
-struct Conversions {
-    static Conversions& instance() {
-        static auto* conversions = new Conversions;
-        return *conversions;
-    }
-
-    std::mutex mutex;
-    std::map<std::pair<std::string, std::string>, COSTypeRepository::Conversion> byTypes;
-};
-
-} // namespace
-
-COSTypeRepository::Conversion COSTypeRepository::getConversion(const std::string& from,
-                                                               const std::string& to) {
-    Conversions& conversions = Conversions::instance();
-    const std::scoped_lock lock(conversions.mutex);
-    const auto found = conversions.byTypes.find({from, to});
-    return found == conversions.byTypes.end() ? nullptr : found->second;
-}
-
-void COSTypeRepository::addConversion(const std::string& from, const std::string& to, Conversion conversion) {
-    Conversions& conversions = Conversions::instance();
-    const std::scoped_lock lock(conversions.mutex);
-    conversions.byTypes[{from, to}] = std::move(conversion);
-}
-
-} // namespace brel

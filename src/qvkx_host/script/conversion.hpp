@@ -3,10 +3,9 @@
 #include <qvkx_host/values/array.hpp>
 
 #include <cstdint>
-#include <functional>
 
 /// \file
-/// Reading and making the plain script values, and the conversions that classes register for themselves.
+/// Reading and making the plain script values. Arrays that are read stay the caller's.
 
 namespace qvkx::host {
 
@@ -33,21 +32,3 @@ ArrayPtr createText(std::u16string_view text);
 ArrayPtr createTextList(std::span<const std::u16string> texts);
 
 } // namespace qvkx::host
-
-namespace brel {
-
-/// The conversions between types. One from "any" is tried on each input or property value that is not of the
-/// declared type. Any thread may use it.
-class COSTypeRepository {
-public:
-    /// Gives null for a value that it does not apply to.
-    using Conversion = std::function<qvkx::host::ArrayPtr(const vqArray*)>;
-
-    /// Empty if there is none.
-    static Conversion getConversion(const std::string& from, const std::string& to);
-
-    /// Takes the place of an earlier one.
-    static void addConversion(const std::string& from, const std::string& to, Conversion conversion);
-};
-
-} // namespace brel

@@ -1,11 +1,11 @@
 #include <qvkx_host/script/initial_values.hpp>
 
+#include <qvkx_host/model/messages.hpp>
 #include <qvkx_host/model/meta/members.hpp>
 #include <qvkx_host/model/meta/types.hpp>
 #include <qvkx_host/model/uuid.hpp>
 #include <qvkx_host/script/conversion.hpp>
-#include <qvkx_host/script/marshaler.hpp>
-#include <qvkx_host/support/model_messages.hpp>
+#include <qvkx_host/script/marshaler_registry.hpp>
 #include <qvkx_host/support/text.hpp>
 #include <qvkx_host/values/container_array.hpp>
 #include <qvkx_host/values/text_array.hpp>

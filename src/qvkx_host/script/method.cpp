@@ -4,6 +4,7 @@
 #include <qvkx_host/script/conversion.hpp>
 #include <qvkx_host/script/messages.hpp>
 #include <qvkx_host/script/object.hpp>
+#include <qvkx_host/script/type_repository.hpp>
 #include <qvkx_host/values/numeric_array.hpp>
 #include <qvkx_host/values/text_array.hpp>
 

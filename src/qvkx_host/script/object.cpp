@@ -1,8 +1,8 @@
 #include <qvkx_host/script/object.hpp>
 
+#include <qvkx_host/support/internal/process_wide.hpp>
 #include <qvkx_host/support/script_messages.hpp>
 
-#include <mutex>
 #include <unordered_map>
 
 using namespace qvkx::host;
@@ -10,15 +10,8 @@ using brel::factory::basic::BindingRegistry;
 
 namespace {
 
-struct Bindings {
-    static Bindings& instance() {
-        static auto* bindings = new Bindings;
-        return *bindings;
-    }
-
-    std::mutex mutex;
-    std::unordered_map<const void*, std::weak_ptr<brel::COSInterface>> objects;
-};
+/// By the address of the native object.
+using Bindings = ProcessWide<std::unordered_map<const void*, std::weak_ptr<brel::COSInterface>>>;
 
 class ScriptObject final : public brel::COSInterface {
 public:
@@ -28,12 +21,10 @@ public:
     ~ScriptObject() override {
         if (!m_native)
             return;
-        Bindings& bindings = Bindings::instance();
-        const std::scoped_lock lock(bindings.mutex);
+        const Bindings bindings;
         // Another thread may have announced the native object anew since the last array let go of this one.
-        if (const auto found = bindings.objects.find(m_native);
-            found != bindings.objects.end() && found->second.expired())
-            bindings.objects.erase(found);
+        if (const auto found = bindings->find(m_native); found != bindings->end() && found->second.expired())
+            bindings->erase(found);
     }
 
     const ObjectClass& objectClass() const noexcept override { return m_class; }
@@ -61,11 +52,10 @@ std::any* qvkx::host::findState(const vqArray* array, std::size_t index) {
 }
 
 ArrayPtr BindingRegistry::announce(const void* native, const COSClass& objectClass, std::any state) {
-    Bindings& bindings = Bindings::instance();
     COSInterfacePtr object;
     {
-        const std::scoped_lock lock(bindings.mutex);
-        auto& binding = bindings.objects[native];
+        const Bindings bindings;
+        auto& binding = (*bindings)[native];
         object = binding.lock();
         if (!object)
             binding = object = std::make_shared<ScriptObject>(objectClass, std::move(state), native);
@@ -74,7 +64,5 @@ ArrayPtr BindingRegistry::announce(const void* native, const COSClass& objectCla
 }
 
 std::size_t BindingRegistry::size() {
-    Bindings& bindings = Bindings::instance();
-    const std::scoped_lock lock(bindings.mutex);
-    return bindings.objects.size();
+    return Bindings()->size();
 }

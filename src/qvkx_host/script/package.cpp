@@ -1,11 +1,10 @@
 #include <qvkx_host/script/package.hpp>
 
-#include <qvkx_host/script/host_classes.hpp>
+#include <qvkx_host/script/internal/host_classes.hpp>
 #include <qvkx_host/script/messages.hpp>
+#include <qvkx_host/support/internal/process_wide.hpp>
 
-#include <atomic>
 #include <map>
-#include <mutex>
 #include <utility>
 
 using namespace qvkx::host;
@@ -19,10 +18,8 @@ struct COSPackage::Entry {
 };
 
 struct COSPackage::Registry {
-    static Registry& instance() {
-        static auto* registry = new Registry;
-        return *registry;
-    }
+    /// Recursive, since a definition looks up other classes.
+    using Locked = ProcessWide<Registry, std::recursive_mutex>;
 
     Registry() {
         for (const auto& [name, initialize] : hostPackages())
@@ -40,24 +37,21 @@ struct COSPackage::Registry {
         return *classes.emplace_back(std::move(made));
     }
 
-    std::recursive_mutex mutex; ///< recursive, since a definition looks up other classes
     std::map<std::string, COSPackage, std::less<>> packages;
     std::vector<std::unique_ptr<COSClass>> classes; ///< the replaced ones too: arrays may still refer to them
 };
 
 void COSPackage::addPackage(std::string_view name, Initializer initializePackage) {
-    Registry& registry = Registry::instance();
-    const std::scoped_lock lock(registry.mutex);
-    COSPackage& package = registry.add(name);
+    const Registry::Locked registry;
+    COSPackage& package = registry->add(name);
     if (initializePackage)
         package.m_pending.push_back(std::move(initializePackage));
 }
 
 COSPackage* COSPackage::getPackage(std::string_view name) {
-    Registry& registry = Registry::instance();
-    const std::scoped_lock lock(registry.mutex);
-    const auto found = registry.packages.find(name);
-    if (found == registry.packages.end())
+    const Registry::Locked registry;
+    const auto found = registry->packages.find(name);
+    if (found == registry->packages.end())
         return nullptr;
 
     // Taken out first, since an initializer may look up what it has added.
@@ -81,14 +75,13 @@ COSPackage::Entry* COSPackage::find(std::string_view shortName) const {
 }
 
 void COSPackage::addClass(std::string shortName, Definer define) {
-    const std::scoped_lock lock(Registry::instance().mutex);
+    const Registry::Locked lock;
     if (!find(shortName))
         m_entries.push_back(std::make_unique<Entry>(std::move(shortName), std::move(define)));
 }
 
 const COSClass* COSPackage::getClass(std::string_view shortName) {
-    Registry& registry = Registry::instance();
-    const std::scoped_lock lock(registry.mutex);
+    const Registry::Locked registry;
     Entry* entry = find(shortName);
     if (!entry || entry->defined)
         return entry ? entry->defined : nullptr;
@@ -97,7 +90,7 @@ const COSClass* COSPackage::getClass(std::string_view shortName) {
     if (!define)
         rz::zero::reportException(PELKOR::classes::CircularDefinition(shortName));
     try {
-        return entry->defined = &registry.keep(define());
+        return entry->defined = &registry->keep(define());
     } catch (...) {
         entry->define = std::move(define);
         throw;
@@ -105,46 +98,20 @@ const COSClass* COSPackage::getClass(std::string_view shortName) {
 }
 
 const COSClass& COSPackage::define(ClassDefinition definition) {
-    Registry& registry = Registry::instance();
-    const std::scoped_lock lock(registry.mutex);
-    const COSClass& defined = registry.keep(std::move(definition));
+    const Registry::Locked registry;
+    const COSClass& defined = registry->keep(std::move(definition));
     const auto [packageName, shortName] = splitQualifiedName(defined.name());
-    COSPackage& package = registry.add(packageName);
+    COSPackage& package = registry->add(packageName);
     package.addClass(std::string(shortName), nullptr);
     return *(package.find(shortName)->defined = &defined);
 }
 
 std::vector<std::string> COSPackage::classNames() const {
-    const std::scoped_lock lock(Registry::instance().mutex);
+    const Registry::Locked lock;
     std::vector<std::string> names;
     for (const auto& entry : m_entries)
         names.push_back(entry->name);
     return names;
 }
 
-std::vector<std::string> COSPackage::visibleClassNames() {
-    std::vector<std::string> names = classNames();
-    std::erase_if(names, [this](const std::string& name) { return getClass(name)->definition().hidden; });
-    return names;
-}
-
 } // namespace brel
-
-namespace {
-constinit std::atomic<bool> usmMode = false;
-}
-
-bool omGetBrelUsingUSM() noexcept {
-    return usmMode;
-}
-
-void omSetBrelUsingUSM(bool usingUSM) noexcept {
-    usmMode = usingUSM;
-}
-
-std::pair<std::string_view, std::string_view> qvkx::host::splitQualifiedName(std::string_view name) noexcept {
-    const std::size_t dot = name.rfind('.');
-    if (dot == name.npos)
-        return {{}, name};
-    return {name.substr(0, dot), name.substr(dot + 1)};
-}

@@ -24,9 +24,8 @@ public:
     /// By short name; null if there is none.
     const COSClass* getClass(std::string_view shortName);
 
-    /// The short names, in the order in which they were added. Leaving the hidden ones out defines them all.
+    /// The short names, in the order in which they were added.
     std::vector<std::string> classNames() const;
-    std::vector<std::string> visibleClassNames();
 
 private:
     friend const COSClass& qvkx::host::defineClass(qvkx::host::ClassDefinition);
@@ -41,15 +40,3 @@ private:
 };
 
 } // namespace brel
-
-/// Whether the class system runs in its USM mode, in which a library registers its script side each time it
-/// is initialised, and not only the first time. It is off until the application turns it on.
-bool omGetBrelUsingUSM() noexcept;
-void omSetBrelUsingUSM(bool usingUSM) noexcept;
-
-namespace qvkx::host {
-
-/// What stands before and after the last dot. Without a dot, the first is empty.
-std::pair<std::string_view, std::string_view> splitQualifiedName(std::string_view name) noexcept;
-
-} // namespace qvkx::host

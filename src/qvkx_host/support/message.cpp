@@ -1,10 +1,9 @@
 #include <qvkx_host/support/message.hpp>
 
+#include <qvkx_host/support/internal/process_wide.hpp>
 #include <qvkx_host/support/text.hpp>
 
 #include <map>
-#include <mutex>
-#include <optional>
 #include <utility>
 
 using resource_core::BaseMsgID;
@@ -15,31 +14,14 @@ BaseMsgID::BaseMsgID(std::string_view catalog, std::string_view key, std::uint32
 namespace fl::i18n {
 namespace {
 
-class Texts {
-public:
-    /// Never destroyed: destructors of statics may still raise messages.
-    static Texts& instance() {
-        static Texts& texts = *new Texts;
-        return texts;
-    }
+/// By catalog and key. A text never changes or goes, so it may be read without the lock.
+using Texts = qvkx::host::ProcessWide<std::map<std::pair<std::string, std::string>, const std::u16string>>;
 
-    void add(std::string_view catalog, std::string_view key, std::string_view text) {
-        const std::lock_guard lock(m_mutex);
-        m_texts.try_emplace({std::string(catalog), std::string(key)}, toUtf16(text));
-    }
-
-    std::optional<std::u16string_view> find(const BaseMsgID& message) const {
-        const std::lock_guard lock(m_mutex);
-        const auto found = m_texts.find({message.catalog, message.key});
-        if (found == m_texts.end())
-            return std::nullopt;
-        return found->second;
-    }
-
-private:
-    mutable std::mutex m_mutex;
-    std::map<std::pair<std::string, std::string>, const std::u16string> m_texts;
-};
+const std::u16string* findText(const BaseMsgID& message) {
+    const Texts texts;
+    const auto found = texts->find({message.catalog, message.key});
+    return found == texts->end() ? nullptr : &found->second;
+}
 
 std::u16string toText(const BaseMsgID::Argument& argument) {
     if (const auto* number = std::get_if<long>(&argument))
@@ -72,11 +54,11 @@ const QvLocale& QvLocale::global() {
 }
 
 MessageCatalog::Entry::Entry(std::string_view catalog, std::string_view key, std::string_view text) {
-    Texts::instance().add(catalog, key, text);
+    Texts()->try_emplace({std::string(catalog), std::string(key)}, toUtf16(text));
 }
 
 std::u16string MessageCatalog::get_message(const BaseMsgID& message, const QvLocale&) {
-    if (const auto text = Texts::instance().find(message))
+    if (const std::u16string* text = findText(message))
         return fill(*text, message.arguments);
 
     auto result = toUtf16(message.catalog + ':' + message.key);

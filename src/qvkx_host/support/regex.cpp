@@ -1,6 +1,6 @@
 #include <qvkx_host/support/regex.hpp>
 
-#include <qvkx_host/support/icu.hpp>
+#include <qvkx_host/support/internal/icu.hpp>
 
 #include <unicode/regex.h>
 

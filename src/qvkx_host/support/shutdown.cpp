@@ -1,45 +1,33 @@
 #include <qvkx_host/support/shutdown.hpp>
 
+#include <qvkx_host/support/internal/process_wide.hpp>
+
 #include <exception>
-#include <mutex>
 
 namespace {
 
-struct Waiting {
-    std::mutex mutex;
-    std::vector<std::unique_ptr<ShutdownObject>> objects;
-};
-
-/// Never destroyed, so that it outlives the statics of every client.
-Waiting& waiting() {
-    static Waiting& instance = *new Waiting;
-    return instance;
-}
+using Waiting = qvkx::host::ProcessWide<std::vector<std::unique_ptr<ShutdownObject>>>;
 
 std::unique_ptr<ShutdownObject> takeNewest() {
-    auto& [mutex, objects] = waiting();
-    const std::lock_guard lock(mutex);
-    if (objects.empty())
+    const Waiting objects;
+    if (objects->empty())
         return nullptr;
-    auto newest = std::move(objects.back());
-    objects.pop_back();
+    auto newest = std::move(objects->back());
+    objects->pop_back();
     return newest;
 }
 
 } // namespace
 
 void ShutdownRegistry::RegisterObject(std::unique_ptr<ShutdownObject> object) {
-    auto& [mutex, objects] = waiting();
-    const std::lock_guard lock(mutex);
     if (object)
-        objects.push_back(std::move(object));
+        Waiting()->push_back(std::move(object));
 }
 
 std::vector<std::string> ShutdownRegistry::names() {
-    auto& [mutex, objects] = waiting();
-    const std::lock_guard lock(mutex);
+    const Waiting objects;
     std::vector<std::string> names;
-    for (const auto& object : objects)
+    for (const auto& object : *objects)
         names.push_back(object->name());
     return names;
 }

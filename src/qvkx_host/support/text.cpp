@@ -1,6 +1,6 @@
 #include <qvkx_host/support/text.hpp>
 
-#include <qvkx_host/support/icu.hpp>
+#include <qvkx_host/support/internal/icu.hpp>
 
 #include <unicode/unorm2.h>
 #include <unicode/ustring.h>

@@ -1,6 +1,6 @@
 #include <qvkx_host/values/container_array.hpp>
 
-#include <qvkx_host/values/array_data.hpp>
+#include <qvkx_host/values/internal/array_data.hpp>
 #include <qvkx_host/values/messages.hpp>
 #include <qvkx_host/values/numeric_array.hpp>
 

@@ -2,7 +2,7 @@
 
 #include <qvkx_host/support/script_messages.hpp>
 #include <qvkx_host/support/text.hpp>
-#include <qvkx_host/values/array_data.hpp>
+#include <qvkx_host/values/internal/array_data.hpp>
 #include <qvkx_host/values/messages.hpp>
 #include <qvkx_host/values/numeric_array.hpp>
 

@@ -1,6 +1,6 @@
 #include <qvkx_host/values/workspace.hpp>
 
-#include <qvkx_host/values/array_data.hpp>
+#include <qvkx_host/values/internal/array_data.hpp>
 #include <qvkx_host/values/messages.hpp>
 
 #include <boost/multi_index/hashed_index.hpp>

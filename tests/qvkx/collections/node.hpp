@@ -6,8 +6,8 @@
 #include <qvkx/collections/primitive_sequence.hpp>
 #include <qvkx/collections/primitive_set.hpp>
 #include <qvkx/collections/unordered_element_set.hpp>
+#include <qvkx_host/model/messages.hpp>
 #include <qvkx_host/model/model.hpp>
-#include <qvkx_host/support/model_messages.hpp>
 
 #include <testing/errors.hpp>
 #include <testing/sample_metamodel.hpp>

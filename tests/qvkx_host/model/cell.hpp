@@ -1,8 +1,8 @@
 #pragma once
 
+#include <qvkx_host/model/messages.hpp>
 #include <qvkx_host/model/model.hpp>
 #include <qvkx_host/model/typed_value.hpp>
-#include <qvkx_host/support/model_messages.hpp>
 
 #include <testing/errors.hpp>
 #include <testing/sample_metamodel.hpp>

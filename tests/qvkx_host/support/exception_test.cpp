@@ -1,6 +1,6 @@
 #include <qvkx_host/support/exception.hpp>
 
-#include <qvkx_host/support/model_messages.hpp>
+#include <qvkx_host/model/messages.hpp>
 #include <testing/errors.hpp>
 
 #include <memory>

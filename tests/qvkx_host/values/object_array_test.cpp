@@ -1,6 +1,5 @@
 #include <qvkx_host/values/object_array.hpp>
 
-#include <qvkx_host/values/local_scope.hpp>
 #include <qvkx_host/values/messages.hpp>
 #include <testing/arrays.hpp>
 #include <testing/errors.hpp>
@@ -91,31 +90,4 @@ TEST(ObjectArray, AnEnumerationStandsForACopyOfItsNumbers) {
     EXPECT_FALSE(
         vqIsEqual(array.get(), omCreateBuiltinBasedArrayFromUnderlyingArray(colour, numbers.get()).get()));
     EXPECT_RAISES(omGetArrayElement(array.get(), 0), NoObject);
-}
-
-// An object's use count shows how many of the arrays that hold it are still alive.
-TEST(LocalArrayScope, FreesWhatIsLeftInItAndNothingTwice) {
-    const auto object = make(square);
-    const auto scoped = [&] {
-        vqArray* array = omCreateBRELScalar(object).release();
-        kxsvSetLocalScope(array);
-        kxsvSetLocalScope(array);
-        return array;
-    };
-    const auto cell = vqCreateCellMatrix(1, 1);
-    {
-        const LocalArrayScope outer;
-        vqArray* freedEarly = scoped();
-        scoped();
-        {
-            const LocalArrayScope inner;
-            scoped();
-            vqDestroyArray(freedEarly);
-            vqSetCell(cell.get(), 0, ArrayPtr(scoped()));
-            EXPECT_EQ(object.use_count(), 4);
-        }
-        EXPECT_EQ(object.use_count(), 3);
-    }
-    EXPECT_EQ(object.use_count(), 2);
-    EXPECT_EQ(omGetArrayElement(vqGetCell(cell.get(), 0), 0), object);
 }

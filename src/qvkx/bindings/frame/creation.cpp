@@ -3,10 +3,10 @@
 #include <qvkx/bindings/frame/property.hpp>
 
 #include <qvkx_host/model/collections/reference_collection.hpp>
+#include <qvkx_host/model/messages.hpp>
 #include <qvkx_host/model/meta/registry.hpp>
 #include <qvkx_host/script/elements.hpp>
 #include <qvkx_host/script/initial_values.hpp>
-#include <qvkx_host/support/model_messages.hpp>
 #include <qvkx_host/support/text.hpp>
 
 #include <cctype>

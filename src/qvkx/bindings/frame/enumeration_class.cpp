@@ -5,6 +5,7 @@
 #include <qvkx_host/model/meta/types.hpp>
 #include <qvkx_host/script/enumeration.hpp>
 #include <qvkx_host/script/package.hpp>
+#include <qvkx_host/script/type_repository.hpp>
 #include <qvkx_host/support/text.hpp>
 
 namespace qvkx::bindings {

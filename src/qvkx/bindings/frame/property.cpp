@@ -6,7 +6,7 @@
 #include <qvkx_host/model/meta/types.hpp>
 #include <qvkx_host/script/collections.hpp>
 #include <qvkx_host/script/elements.hpp>
-#include <qvkx_host/script/marshaler.hpp>
+#include <qvkx_host/script/marshaler_registry.hpp>
 #include <qvkx_host/support/text.hpp>
 
 namespace qvkx::bindings {

@@ -1,7 +1,7 @@
 #include <qvkx/metamodel/weaving/invoker.hpp>
 
+#include <qvkx_host/model/messages.hpp>
 #include <qvkx_host/model/meta/types.hpp>
-#include <qvkx_host/support/model_messages.hpp>
 
 namespace rz::zero::meta {
 

@@ -1,6 +1,6 @@
 #include <qvkx/model/pattern/slot.hpp>
 
-#include <qvkx_host/support/model_messages.hpp>
+#include <qvkx_host/model/messages.hpp>
 
 namespace qvkx {
 

@@ -1,6 +1,6 @@
 #include <qvkx_host/model/meta/named_element.hpp>
 
-#include <qvkx_host/support/model_messages.hpp>
+#include <qvkx_host/model/messages.hpp>
 
 namespace rz::zero::meta {
 

@@ -1,8 +1,7 @@
 #include <qvkx_host/model/meta/registry.hpp>
 
-#include <qvkx_host/model/builder.hpp>
-#include <qvkx_host/model/meta/meta_package.hpp>
-#include <qvkx_host/support/model_messages.hpp>
+#include <qvkx_host/model/messages.hpp>
+#include <qvkx_host/model/meta/internal/host_metamodel.hpp>
 #include <qvkx_host/support/text.hpp>
 
 #include <boost/core/demangle.hpp>
@@ -10,98 +9,19 @@
 namespace rz::zero::meta {
 namespace {
 
-/// An element of the base class itself: an identity, and nothing more.
-class PlainElement final : public ModelElement::Impl {
-public:
-    const Class& getMetaClass() const override { return ModelElement::metaClass(); }
-};
+/// The handle under the key; null if there is none, or what it names has died.
+template <class Map, class Key>
+const typename Map::mapped_type* findAlive(const Map& handles, const Key& key) {
+    const auto found = handles.find(key);
+    return found != handles.end() && found->second ? &found->second : nullptr;
+}
 
-class PlainElementBuilder final : public ModelElement::Builder {
-public:
-    explicit PlainElementBuilder(const Model& model) : Builder(model, 0) {}
-
-    static std::unique_ptr<Builder> make(const Model& model) {
-        return std::make_unique<PlainElementBuilder>(model);
-    }
-
-    const Class& getMetaClass() const override { return ModelElement::metaClass(); }
-
-private:
-    ModelElement allocate() const override { return ModelElement::of(new PlainElement); }
-    void assignValues(ModelElement::Impl&) override {}
-    void cascadeCreation(ModelElement::Impl&) override {}
-};
-
-/// The types that the host itself provides.
-class HostMetaPackage : AbstractMetaPackage {
-public:
-    explicit HostMetaPackage(MetaRegistry& registry) : AbstractMetaPackage(registry), m_registry(registry) {}
-
-    void build() {
-        const Package root = createPackage(u"", std::u16string(hostPackageUri));
-        const Package zero = addPackage(addPackage(root, u"rz"), u"zero");
-        addPrimitiveTypes(root);
-        addClass(zero, "Model", typeid(Model::Impl), {}, false);
-        const Class element = addClass(zero, "ModelElement", typeid(ModelElement), {}, false);
-        m_registry.registerType(element, nullptr, PlainElementBuilder::make);
-        addMetaClasses(addPackage(zero, u"meta"), element);
-        registerRootPackage(root);
-    }
-
-private:
-    void addPrimitiveTypes(const Package& root) {
-        const std::pair<std::string_view, const std::type_info&> types[] = {
-            {"String", typeid(std::u16string)}, {"StdString", typeid(std::string)},
-            {"Boolean", typeid(bool)},          {"Integer", typeid(std::int32_t)},
-            {"VqArray", typeid(vqArray*)},      {"UUID", typeid(boost::uuids::uuid)}};
-        for (const auto& [name, nativeType] : types) {
-            const PrimitiveType type = createPrimitiveType(fl::i18n::toUtf16(name), {});
-            type->setOwningPackage(root);
-            m_registry.registerTypeNames(type, name, "", nativeType);
-        }
-    }
-
-    void addMetaClasses(const Package& meta, const Class& element) {
-        const Class named = addClass(meta, "NamedElement", typeid(NamedElement), element, true);
-        const Class type = addClass(meta, "Type", typeid(Type), named, true);
-        const Class typed = addClass(meta, "TypedElement", typeid(TypedElement), named, true);
-        addClass(meta, "Package", typeid(Package), named, false);
-        addClass(meta, "EnumLiteral", typeid(EnumLiteral), named, false);
-        addClass(meta, "Class", typeid(Class), type, false);
-        addClass(meta, "PrimitiveType", typeid(PrimitiveType), type, false);
-        addClass(meta, "Enum", typeid(Enum), type, false);
-        addClass(meta, "Property", typeid(Property), typed, false);
-        addClass(meta, "Operation", typeid(Operation), typed, false);
-        addClass(meta, "Argument", typeid(Argument), typed, false);
-    }
-
-    Package addPackage(const Package& parent, const std::u16string& name) {
-        const Package package = createPackage(name, parent->getUri() + u'/' + name);
-        package->setParentPackage(parent);
-        return package;
-    }
-
-    Class addClass(const Package& package, std::string_view name, const std::type_info& nativeType,
-                   const Class& superclass, bool isAbstract) {
-        const Class metaClass = createClass(fl::i18n::toUtf16(name), isAbstract, {});
-        metaClass->setOwningPackage(package);
-        if (superclass)
-            metaClass->setSuperclass(superclass);
-        m_registry.registerTypeNames(metaClass, name, fl::i18n::toUtf8(metaClass->getQualifiedName()),
-                                     nativeType);
-        return metaClass;
-    }
-
-    MetaRegistry& m_registry;
-};
-
-template <class Handle>
-const Handle& require(const std::unordered_map<std::type_index, Handle>& types,
-                      const std::type_info& nativeType) {
-    const auto found = types.find(nativeType);
-    if (found == types.end() || !found->second)
+template <class Map>
+const typename Map::mapped_type& require(const Map& types, const std::type_info& nativeType) {
+    const auto* type = findAlive(types, nativeType);
+    if (!type)
         reportException(rz0::messages::NoSuchType(boost::core::demangle(nativeType.name())));
-    return found->second;
+    return *type;
 }
 
 } // namespace
@@ -112,14 +32,14 @@ MetaRegistry* MetaRegistry::getInstance() {
 }
 
 MetaRegistry::MetaRegistry() : m_model(Model::createRegistryModel(u"registry@registry://rz0/meta")) {
-    HostMetaPackage(*this).build();
+    buildHostMetamodel(*this);
     m_freezer.emplace(m_model);
 }
 
 Type MetaRegistry::getType(std::u16string_view name) const {
     const std::scoped_lock lock(m_mutex);
-    const auto found = m_typesByName.find(name);
-    return found != m_typesByName.end() && found->second ? found->second : Type();
+    const Type* type = findAlive(m_typesByName, name);
+    return type ? *type : Type();
 }
 
 bool MetaRegistry::isCorrectTypeForTypeId(const PrimitiveType& type, std::string_view typeIdName) const {
@@ -128,8 +48,8 @@ bool MetaRegistry::isCorrectTypeForTypeId(const PrimitiveType& type, std::string
 
 Package MetaRegistry::getRootPackage(const std::u16string& uri) const {
     const std::scoped_lock lock(m_mutex);
-    const auto found = m_rootPackages.find(uri);
-    return found != m_rootPackages.end() && found->second ? found->second : Package();
+    const Package* root = findAlive(m_rootPackages, uri);
+    return root ? *root : Package();
 }
 
 void MetaRegistry::registerType(const Type& type, CollectionFactory collectionFactory,

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <qvkx_host/model/messages.hpp>
 #include <qvkx_host/model/typed_value.hpp>
-#include <qvkx_host/support/model_messages.hpp>
 
 #include <map>
 #include <memory>

@@ -2,8 +2,8 @@
 
 #include <qvkx_host/model/builder.hpp>
 #include <qvkx_host/model/collections/owned_collection.hpp>
+#include <qvkx_host/model/messages.hpp>
 #include <qvkx_host/model/meta/members.hpp>
-#include <qvkx_host/support/model_messages.hpp>
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include <qvkx/model/pattern/kinds/value_kinds.hpp>
 
 #include <qvkx_host/model/collections/reference_collection.hpp>
-#include <qvkx_host/support/model_messages.hpp>
+#include <qvkx_host/model/messages.hpp>
 
 namespace qvkx {
 namespace {

@@ -1,6 +1,6 @@
 #include <qvkx/model/kx/data/adapter/classes.hpp>
 
-#include <qvkx_host/support/model_messages.hpp>
+#include <qvkx_host/model/messages.hpp>
 #include <qvkx_host/values/workspace.hpp>
 
 #include <testing/errors.hpp>

@@ -1,7 +1,6 @@
-#include <qvkx_host/script/host_classes.hpp>
+#include <qvkx_host/script/internal/host_classes.hpp>
 
 #include <qvkx_host/model/meta/registry.hpp>
-#include <qvkx_host/script/collections.hpp>
 #include <qvkx_host/script/conversion.hpp>
 #include <qvkx_host/script/elements.hpp>
 #include <qvkx_host/script/object.hpp>
@@ -96,7 +95,7 @@ void addAdapterBase(COSPackage& package) {
 void addModelClasses(COSPackage& package) {
     package.addClass("Model", modelClass);
     package.addClass("ModelElement", elementClass);
-    detail::addCollectionClasses(package);
+    addCollectionClasses(package);
 }
 
 void addMetaClasses(COSPackage& package) {

@@ -7,10 +7,12 @@
 #include <string>
 #include <utility>
 
-// Internal to the host: what every caller of ICU needs.
+/// \file
+/// What every caller of ICU needs.
+
 namespace qvkx::host {
 
-/// The length of a text as ICU counts it.
+/// The length of a text as ICU counts it. Throws `std::length_error` if it cannot.
 template <class Text>
 std::int32_t icuLength(const Text& text) {
     if (!std::in_range<std::int32_t>(text.size()))
@@ -18,6 +20,7 @@ std::int32_t icuLength(const Text& text) {
     return static_cast<std::int32_t>(text.size());
 }
 
+/// Throws `std::runtime_error` for a failure.
 inline void icuCheck(UErrorCode status) {
     if (U_FAILURE(status))
         throw std::runtime_error(std::string("Text processing failed: ") + u_errorName(status));

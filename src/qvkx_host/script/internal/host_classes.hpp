@@ -3,7 +3,8 @@
 #include <span>
 #include <string_view>
 
-// Internal to the host: the script classes that it brings itself.
+/// \file
+/// The script classes that the host brings itself.
 
 namespace brel {
 class COSPackage;
@@ -16,6 +17,10 @@ struct HostPackage {
     void (*initialize)(brel::COSPackage&);
 };
 
+/// The packages that exist from the start.
 std::span<const HostPackage> hostPackages() noexcept;
+
+/// Adds the classes of collections.hpp to the package "rz.zero".
+void addCollectionClasses(brel::COSPackage& package);
 
 } // namespace qvkx::host

@@ -2,7 +2,6 @@
 
 #include <qvkx_host/values/array.hpp>
 #include <qvkx_host/values/array_ref.hpp>
-#include <qvkx_host/values/local_scope.hpp>
 #include <qvkx_host/values/object_array.hpp>
 #include <qvkx_host/values/text_array.hpp>
 
@@ -11,7 +10,8 @@
 #include <atomic>
 #include <variant>
 
-// Internal to the host: how arrays are stored.
+/// \file
+/// How arrays are stored.
 
 namespace qvkx::host::detail {
 
@@ -53,7 +53,7 @@ struct ArrayData {
 
 ArrayPtr makeArray(ArrayData&& data);
 
-/// Turns an owned array into a reference, which no local scope will free.
+/// Turns an owned array into a counted reference; null gives null.
 ArrayRef share(ArrayPtr array) noexcept;
 
 /// The data of an array that is not null, and of the given class if there is one.
@@ -63,6 +63,7 @@ const ArrayData& dataOf(const vqArray* array, vqClassID classId);
 /// The data of a checked array, no longer shared with any copy.
 ArrayData& unshare(vqArray& array);
 
+/// Raise `IndexOutOfBounds` and `SizeMismatch`.
 void checkIndex(const ArrayData& data, std::size_t index);
 void checkCount(const Shape& shape, std::size_t count);
 
@@ -79,5 +80,4 @@ std::size_t elementSize(vqClassID classId);
 struct vqArray_tag {
     std::shared_ptr<qvkx::host::detail::ArrayData> data; ///< never null; copied before a change when shared
     mutable std::atomic<int> references = 1;
-    qvkx::host::LocalArrayScope* scope = nullptr;
 };
