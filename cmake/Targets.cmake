@@ -28,7 +28,10 @@ function(qvkx_add_library target)
     target_compile_features(${target} PUBLIC cxx_std_20)
     target_compile_options(${target} PRIVATE -fno-semantic-interposition)
     # nodelete: process-wide registries keep pointers to the library's code, so it is never unloaded.
-    target_link_options(${target} PRIVATE LINKER:-z,nodelete LINKER:-Bsymbolic-functions LINKER:--no-undefined
+    target_link_options(${target} PRIVATE
+        LINKER:-z,nodelete
+        LINKER:-Bsymbolic-functions
+        LINKER:--no-undefined
         LINKER:--version-script=${private_symbols})
     set_target_properties(${target} PROPERTIES
         EXPORT_NAME ${arg_EXPORT_NAME}

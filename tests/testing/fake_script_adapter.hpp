@@ -2,7 +2,7 @@
 
 #include <testing/fake_script_class.hpp>
 
-#include <qvkx/model/kx/data/adapter/adapter_registry.hpp>
+#include <qvkx/model/kx/data/adapter/adapter_manager.hpp>
 #include <qvkx/model/kxid/opaque.hpp>
 
 namespace qvkx::test {
@@ -36,8 +36,7 @@ public:
     }
 
     ~FakeScriptAdapter() {
-        kx::data::adapter::AdapterRegistry::getInstance()->removeAdapterRegistrationByNameAndType(className(),
-                                                                                                  false, {});
+        kx::data::adapter::AdapterManager::removeAdapterRegistrationByName(className(), false, {});
     }
 
     std::map<std::u16string, Entities> sources; ///< by path, then by identifier

@@ -23,6 +23,8 @@ public:
 
     const std::u16string& className() const { return m_className; }
 
+    host::ArrayPtr newObject() const { return omConstructObject(fl::i18n::toUtf8(m_className)); }
+
     std::vector<std::string> methodNames() const {
         std::vector<std::string> names;
         for (const auto& [name, body] : *m_bodies)

@@ -1,25 +1,21 @@
 #pragma once
 
 #include <qvkx/adapter/older/dictionary_adapter.hpp>
-#include <qvkx/model/kx/data/adapter/adapter_registry.hpp>
 #include <qvkx/model/kxid/entity_object_utils.hpp>
 
 #include <qvkx_host/support/text.hpp>
-
-#include <gtest/gtest.h>
 
 #include <functional>
 #include <map>
 
 namespace qvkx::test {
 
-using Texts = std::vector<std::u16string>;
-
 /// An older compiled adapter with one source, in memory. It notes each request as "operation path".
 class MemoryAdapter : public DictionaryAdapter {
-    using Text = std::u16string;
-
 public:
+    using Text = std::u16string;
+    using Texts = std::vector<Text>;
+
     explicit MemoryAdapter(Text name = u"Memory", Texts extensions = {u".mem"})
         : name(std::move(name)), extensions(std::move(extensions)) {}
 
@@ -113,17 +109,6 @@ private:
             *message = u"broken";
         }
     }
-};
-
-/// Leaves the next test a fresh registry of older adapters.
-class OlderAdaptersTest : public testing::Test {
-protected:
-    ~OlderAdaptersTest() override {
-        kx::data::adapter::AdapterRegistry::getInstance()->getModel()->destroy();
-    }
-
-    const kx::data::adapter::AdapterRegistry registry = kx::data::adapter::AdapterRegistry::getInstance();
-    const rz::zero::Model model = rz::zero::Model::createTransientModel();
 };
 
 } // namespace qvkx::test

@@ -32,6 +32,11 @@ inline std::string textOf(const host::ArrayPtr& array) {
     return vqArrayToStdString(array.get());
 }
 
+/// The name of an enumeration's member.
+inline std::string literalOf(const host::ArrayPtr& member) {
+    return textOf(host::callMethod(member, "getLiteral"));
+}
+
 inline bool isTrue(const host::ArrayPtr& array) {
     return vqIsLogicalScalarTrue(array.get());
 }

@@ -3,7 +3,7 @@
 #include <qvkx_host/support/shutdown.hpp>
 
 /// Closes the open sources while their adapters can still call the host, and then lets go of the compiled
-/// adapters. The older registry, the test cache and the script classes stay as they are.
+/// adapters. The older registry and the script classes stay as they are.
 class kxDataAdapterShutdownObject final : public ShutdownObject {
 public:
     kxDataAdapterShutdownObject() : ShutdownObject("kxdataadaptershutdown") {}

@@ -110,7 +110,7 @@ void CollectionWithProxies::dropProxy(const ProxyId& id) {
         recordUndo([this, node = std::move(node)]() mutable { m_proxies->insert(std::move(node)); });
 }
 
-// Or the next resolution would bring a removed element back.
+// Without this, the next resolution would bring a removed element back.
 void CollectionWithProxies::dropProxiesTo(const ModelElement& element) {
     for (const ModelElement& proxy : waitingProxies())
         if (resolveProxy(proxy) == element)

@@ -47,6 +47,8 @@ private:
 
 /// Elements under a text property of their own, one for each key. A key whose holder has died is free: a
 /// look-up misses it, and the next element with that key takes over the entry.
+///
+/// See `ReferenceCollection` for containment, and `AbstractOwnedCollection` for undo, failure and threads.
 template <class K, class T>
 class ElementMap final : public TypedKeyedCollection<ElementMapBase, K, T> {
 public:

@@ -34,6 +34,8 @@ private:
 };
 
 /// Elements under a text property of their own, any number for each key.
+///
+/// See `ReferenceCollection` for containment, and `AbstractOwnedCollection` for undo, failure and threads.
 template <class K, class T>
 class ElementMultimap final : public TypedKeyedCollection<ElementMultimapBase, K, T> {
 public:

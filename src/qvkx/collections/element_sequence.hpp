@@ -86,6 +86,8 @@ private:
 /// Appending takes constant time. Searching, and so adding to a unique sequence, takes linear time. Removing
 /// or destroying a child takes time in proportion to its distance from the end, unless the sequence has had a
 /// repeated child, a proxy or a raw entry (`basicAdd`, `copyContents`), which make it search all slots.
+///
+/// See `ReferenceCollection` for containment, and `AbstractOwnedCollection` for undo, failure and threads.
 template <class T>
 class ElementSequence final : public ElementSequenceBase {
     struct Read {

@@ -5,7 +5,8 @@
 
 namespace rz::zero {
 
-/// What sequences and sets of plain values share. Positions last as those of the container do.
+/// What sequences and sets of plain values share. Positions last as those of the container do. They
+/// own copies of their values. See `AbstractOwnedCollection` for undo, failure and threads.
 template <class T, class Container>
 class PrimitiveCollection : public AbstractPrimitiveCollection {
 public:

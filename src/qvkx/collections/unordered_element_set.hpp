@@ -41,6 +41,8 @@ private:
 };
 
 /// The elements of an unordered property, each once. Positions last as those of a `std::unordered_set` do.
+///
+/// See `ReferenceCollection` for containment, and `AbstractOwnedCollection` for undo, failure and threads.
 template <class T>
 class UnorderedElementSet final : public UnorderedElementSetBase {
     struct Read {

@@ -4,7 +4,8 @@
 
 namespace rz::zero::query {
 
-/// Names one property to the query layer, together with what a constraint on it is attached to.
+/// Names one property to the query layer, together with what a constraint on it is attached to. It
+/// never changes once it is made.
 template <class T, class Attachment, bool isOptional>
 class AbstractConstrainable {
 public:
@@ -20,14 +21,14 @@ private:
     meta::Property m_property;
 };
 
-/// That of a text, a truth value or an enumeration.
+/// For a property that holds a text, a truth value or an enumeration.
 template <class T, class Attachment, bool isOptional, class = void>
 class ConstrainableWithAttachment : public AbstractConstrainable<T, Attachment, isOptional> {
 public:
     using AbstractConstrainable<T, Attachment, isOptional>::AbstractConstrainable;
 };
 
-/// That of one or many elements of class `T`.
+/// For a property that holds one or many elements of class `T`.
 template <class T, class Attachment>
 class ConstrainableRelationWithAttachment : public AbstractConstrainable<T, Attachment, false> {
 public:

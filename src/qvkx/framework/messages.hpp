@@ -3,7 +3,8 @@
 #include <qvkx_host/model/messages.hpp>
 #include <qvkx_host/support/script_messages.hpp>
 
-// The messages of the library, by catalog.
+// The messages of the library, by catalog. `reportException(Message(...))` throws one as
+// `foundation::core::except::Exception<Message>`, so that a caller can catch just that one.
 
 namespace kxid::messages {
 

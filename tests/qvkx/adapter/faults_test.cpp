@@ -7,6 +7,7 @@
 #include <testing/fake_script_adapter.hpp>
 #include <testing/fake_value_source.hpp>
 #include <testing/memory_adapter.hpp>
+#include <testing/registries.hpp>
 
 #include <boost/smart_ptr/weak_ptr.hpp>
 
@@ -48,10 +49,8 @@ Subject olderCompiled(const Hook& hook) {
 Subject script(const Hook& hook) {
     const auto adapter = std::make_shared<FakeScriptAdapter>();
     adapter->observe(hook);
-    return {adapter->extension, adapter->className(), [=] {
-                AdapterManager::registerAdapter(
-                    omConstructObject(fl::i18n::toUtf8(adapter->className())).get());
-            }};
+    return {adapter->extension, adapter->className(),
+            [=] { AdapterManager::registerAdapter(adapter->newObject().get()); }};
 }
 
 Subject valueSource(const Hook& hook) {
@@ -64,18 +63,12 @@ Subject valueSource(const Hook& hook) {
 /// A caller and its adapter, in a process that has no other but a bystander of the same extension.
 struct Scene {
     explicit Scene(Subject subject) : adapter(std::move(subject)) {
-        resetProcess();
+        forgetAllAdapters();
         const auto bystander = std::make_shared<MemoryAdapter>(u"Bystander", Texts{adapter.extension});
         AdapterManager::registerCPPAdapter(bystander, true);
         container->setDataCache(inCreateWorkspace(1));
     }
-    ~Scene() { resetProcess(); }
-
-    static void resetProcess() {
-        AdapterCacheV2::getInstance()->destroy();
-        AdapterRegistryV2::getInstance()->destroy();
-        AdapterRegistry::getInstance()->getModel()->destroy();
-    }
+    ~Scene() { forgetAllAdapters(); }
 
     /// Registers the adapter, opens the source, and has a variable go there and back.
     void work() const {
@@ -144,12 +137,13 @@ const Request requests[] = {
     {"config", Both, [](auto& s) { Manager::getAdapterConfig(s.source, s.model); }},
     {"open", Current, [](auto& s) { Manager::openSource(u"new" + s.source, s.section); }},
     {"open again", Current, [](auto& s) { Manager::openSource(s.source, s.section); }},
-    {"read", Both, [](auto& s) {
-        Manager::getData(s.source, s.section, s.container, {}, s.model); }, Request::MakesOutcome},
-    {"read conditional", Current, [](auto& s) {
-        Manager::getConditionalData(s.source, s.section, s.container, {}, {}, s.model); }, Request::MakesOutcome},
-    {"write", Both, [](auto& s) {
-        Manager::writeData(s.source, s.section, s.container, {}, s.model); }, Request::MakesOutcome},
+    {"read", Both, [](auto& s) { Manager::getData(s.source, s.section, s.container, {}, s.model); },
+     Request::MakesOutcome},
+    {"read conditional", Current,
+     [](auto& s) { Manager::getConditionalData(s.source, s.section, s.container, {}, {}, s.model); },
+     Request::MakesOutcome},
+    {"write", Both, [](auto& s) { Manager::writeData(s.source, s.section, s.container, {}, s.model); },
+     Request::MakesOutcome},
     {"checksum", Both, [](auto& s) { Manager::getChecksum(s.source, s.section); }},
     {"external sources", Both, [](auto& s) { Manager::getExternalSources(s.source, s.section); }},
     {"has data", Current, [](auto& s) { s.instance()->hasData(); }},

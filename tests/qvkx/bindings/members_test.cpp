@@ -81,6 +81,7 @@ const std::string enumerationMethods = R"(
 
 using ScriptMembers = qvkx::test::ScriptTest;
 
+// clang-format off
 TEST_F(ScriptMembers, OfTheAdapterPackage) {
     EXPECT_EQ(listing("kx.data.adapter"), R"(
 Adapter < ModelElement, abstract
@@ -232,8 +233,7 @@ BRELAdapter < Adapter
   BRELClassName: text
   constructor
   StaticMetaClass
-  getPELKORObjectInVqArray(self) any)" + adapterMethods +
-                                              R"(
+  getPELKORObjectInVqArray(self) any)" + adapterMethods + R"(
 -MetaDataEntry < ModelElement
   -name: text
   -value: ModelElement
@@ -267,20 +267,18 @@ AdapterDiagnostic < int32
   UnrecognizedFormat = 5
   HardError = 6
   AmbiguousSource = 7
-  new AdapterDiagnostic(any) self)" + enumerationMethods +
-                                              R"(
+  new AdapterDiagnostic(any) self)" + enumerationMethods + R"(
 AdapterType < int32
   CPPAdapter = 0
   BRELAdapter = 1
-  new AdapterType(any) self)" + enumerationMethods +
-                                              R"(
+  new AdapterType(any) self)" + enumerationMethods + R"(
 -ChangeType < int32
   Create = 0
   Modify = 1
   Delete = 2
-  new ChangeType(any) self)" + enumerationMethods +
-                                              "\n");
+  new ChangeType(any) self)" + enumerationMethods + "\n");
 }
+// clang-format on
 
 TEST_F(ScriptMembers, OfTheEntityPackage) {
     EXPECT_THAT(listing("kxid"), testing::StartsWith(R"(

@@ -6,6 +6,7 @@
 #include <testing/errors.hpp>
 #include <testing/fake_script_adapter.hpp>
 #include <testing/memory_adapter.hpp>
+#include <testing/registries.hpp>
 #include <testing/scripts.hpp>
 #include <testing/temporary_folder.hpp>
 
@@ -48,9 +49,7 @@ protected:
     void TearDown() override {
         unwrapModel(model.get())->destroy(); // its opaque elements hold script objects
         EXPECT_EQ(BindingRegistry::size(), m_bindings);
-        AdapterCacheV2::getInstance()->destroy();
-        AdapterRegistryV2::getInstance()->destroy();
-        AdapterRegistry::getInstance()->getModel()->destroy();
+        forgetAllAdapters();
     }
 
     /// A value that passes for the type. An object is as its constructor leaves it.
@@ -199,7 +198,7 @@ protected:
             else if (types[index].name() == ScriptType::any && method.signature->checksOwnInputs)
                 inputs[index] = index == 1 ? structure({}) : fresh(ScriptType::characters);
             else if (types[index].name() == ScriptType::any && !method.owner->isEnumeration())
-                inputs[index] = call(fl::i18n::toUtf8(m_script.className()));
+                inputs[index] = m_script.newObject();
         }
         return inputs;
     }
@@ -272,8 +271,8 @@ TEST_F(MisuseAtWork, OfAnEmptyOrDeadInputIsAnInvalidValueUnlessItIsNotNeeded) {
     std::set<std::string> tolerant;
     for (const Method& method : allMethods()) {
         const auto& types = method.signature->inputs;
-        const std::size_t first =
-            method.kind == Method::Kind::Static ? 0 : 1; // after the object or its model
+        // The object of a method, and the model of a constructor, have errors of their own.
+        const std::size_t first = method.kind == Method::Kind::Static ? 0 : 1;
         for (std::size_t position = first; position < types.size(); ++position) {
             const ArrayPtr destroyed = dead(types[position].name());
             if (!destroyed)

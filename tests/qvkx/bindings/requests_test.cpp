@@ -3,6 +3,7 @@
 #include <qvkx/data_adapter.hpp>
 
 #include <testing/errors.hpp>
+#include <testing/fake_script_adapter.hpp>
 #include <testing/memory_adapter.hpp>
 #include <testing/scripts.hpp>
 #include <testing/temporary_folder.hpp>
@@ -19,7 +20,7 @@ using namespace qvkx::host;
 using namespace qvkx::test;
 using testing::ElementsAre;
 
-constexpr const char* adapterClass = "demo.NotesAdapter";
+constexpr const char* adapterClass = "fake.ScriptAdapter";
 constexpr const char* observer = "00000000-0000-0000-0000-00000000ABcd";
 
 ArrayPtr manager(const std::string& method, Arguments arguments = {}) {
@@ -30,58 +31,36 @@ ArrayPtr olderManager(const std::string& method, Arguments arguments) {
     return call("kx.data.adapter.AdapterManager." + method, arguments);
 }
 
-/// An older script adapter whose one source is a map of numbers.
-void defineNotesAdapter(const std::shared_ptr<std::map<std::string, double>>& notes) {
-    const auto yes = [](Inputs in) {
-        return Outputs(vqCreateLogicalScalar(true), vqCreateSharedDataCopy(in[1]));
-    };
-    const auto find = [notes, model = std::shared_ptr(call("rz.zero.Model"))](Inputs in) {
-        const auto& infoClass = brel::COSClass::require("kxid.DiscoveredEntityInfo");
-        ArrayPtr found = omCreateBRELMatrix(1, notes->size(), infoClass);
-        for (std::size_t index = 0; const auto& [name, value] : *notes) {
-            const ArrayPtr opaque =
-                call("kxid.Opaque", {model.get(), structure({{"KXValue", number(value)}})});
-            const ArrayPtr info = call(infoClass.name(), {opaque, name});
-            omSetArrayElement(found.get(), index++, omGetArrayElement(info.get(), 0));
-        }
-        return Outputs(std::move(found), vqCreateSharedDataCopy(in[2]));
-    };
-    const auto save = [notes](Inputs in) {
-        for (std::size_t index = 0; index < vqGetNumberOfElements(in[1]); ++index) {
-            const ArrayPtr info = omCreateBRELScalar(omGetArrayElement(in[1], index));
-            const ArrayPtr value = callMethod(getProperty(info, "Object"), "getKxValue");
-            (*notes)[textOf(getProperty(info, "Id"))] = vqGetScalar(value.get());
-        }
-        return vqCreateSharedDataCopy(in[2]);
-    };
-    defineClass(
-        ClassDefinition(adapterClass)
-            .inherits(baseAdapterClassName)
-            .staticMethod("getSupportedExtensions", [](Inputs) { return createTextList({{u".notes"}}); })
-            .staticMethod("getSupportedEntityClasses",
-                          [](Inputs) { return createTextList({{u"kxid.Opaque"}}); })
-            .staticMethod("isReadable", yes)
-            .staticMethod("isWritable", yes)
-            .staticMethod("find", find)
-            .staticMethod("save", save));
-}
-
+/// An older script adapter is registered, whose one source holds numbers.
 class ScriptRequests : public ScriptTest {
 protected:
-    ScriptRequests() {
-        defineNotesAdapter(notes);
-        olderManager("registerAdapter", {call(adapterClass)});
-    }
+    using Numbers = std::map<std::u16string, double>;
+
+    ScriptRequests() { olderManager("registerAdapter", {call(adapterClass)}); }
     ~ScriptRequests() override { olderManager("removeAdapterRegistration", {call(adapterClass)}); }
 
-    const std::shared_ptr<std::map<std::string, double>> notes =
-        std::make_shared<std::map<std::string, double>>();
+    void store(const Numbers& numbers) {
+        script.sources[source].clear();
+        for (const auto& [name, value] : numbers) {
+            const ArrayPtr opaque = make("kxid.Opaque", structure({{"KXValue", number(value)}}));
+            script.sources[source][name] = modelElementFromVqArray(opaque.get());
+        }
+    }
+
+    Numbers stored() {
+        Numbers numbers;
+        for (const auto& [name, opaque] : script.sources[source])
+            numbers[name] = vqGetScalar(callMethod(wrapElement(opaque), "getKxValue").get());
+        return numbers;
+    }
+
+    FakeScriptAdapter script;
     const TemporaryFolder folder;
-    const std::u16string source = folder.write(u"pump.notes");
+    const std::u16string source = folder.write(u"pump.script");
 };
 
 TEST_F(ScriptRequests, OpenReadChangeAndSaveASourceOfAnOlderScriptAdapter) {
-    *notes = {{"gain", 2}, {"limit", 9}};
+    store({{u"gain", 2}, {u"limit", 9}});
     const ArrayPtr cache = make("TestCacheManager");
     ASSERT_TRUE(isTrue(callMethod(cache, "openConnection", {source, adapterClass})));
     ASSERT_TRUE(isTrue(callMethod(cache, "refreshData", {source, adapterClass})));
@@ -90,23 +69,21 @@ TEST_F(ScriptRequests, OpenReadChangeAndSaveASourceOfAnOlderScriptAdapter) {
 
     callMethod(cache, "putItem", {source, adapterClass, "offset", number(-1)});
     EXPECT_TRUE(isTrue(callMethod(cache, "save", {source, adapterClass})));
-    EXPECT_EQ(*notes, (std::map<std::string, double>{{"gain", 2}, {"limit", 9}, {"offset", -1}}));
+    EXPECT_EQ(stored(), (Numbers{{u"gain", 2}, {u"limit", 9}, {u"offset", -1}}));
     EXPECT_TRUE(isTrue(callMethod(cache, "closeConnection", {source, adapterClass})));
 }
 
 TEST_F(ScriptRequests, ReadIntoAContainerWriteFromItAndAnswerWithAnOutcome) {
-    const auto diagnosticOf = [](const ArrayPtr& outcome) {
-        return textOf(callMethod(callMethod(outcome, "getId"), "getLiteral"));
-    };
+    const auto diagnosticOf = [](const ArrayPtr& outcome) { return literalOf(callMethod(outcome, "getId")); };
     const ArrayPtr container = make("DataContainer");
     const auto write = [&] {
         return diagnosticOf(manager("writeData", {source, adapterClass, container, nothing(), model}));
     };
-    *notes = {{"gain", 2}};
+    store({{u"gain", 2}});
     EXPECT_EQ(diagnosticOf(manager("getData", {source, adapterClass, container, "", model})), "NoDiagnostic");
-    notes->clear();
+    store({});
     EXPECT_EQ(write(), "NoDiagnostic");
-    EXPECT_EQ(*notes, (std::map<std::string, double>{{"gain", 2}}));
+    EXPECT_EQ(stored(), (Numbers{{u"gain", 2}}));
     callMethod(container, "destroyContainer");
     EXPECT_EQ(write(), "GenericFailure");
 
@@ -119,13 +96,13 @@ TEST_F(ScriptRequests, GiveEachKindOfListItsOwnForm) {
     EXPECT_EQ(formOf(manager("getAdapterConfig", {source, model})), "kx.data.adapter.AdapterConfig 1x1");
     EXPECT_EQ(formOf(manager("getAdapterConfig", {"a.none", model})), "kx.data.adapter.AdapterConfig 0x0");
     EXPECT_EQ(formOf(manager("getExternalSources", {"a.none", ""})), "cell 1x0");
-    EXPECT_EQ(formOf(olderManager("getAdaptersForSourceKind", {".notes"})), "demo.NotesAdapter 1x1");
+    EXPECT_EQ(formOf(olderManager("getAdaptersForSourceKind", {".script"})), "fake.ScriptAdapter 1x1");
     EXPECT_EQ(formOf(olderManager("getAdaptersForSourceKind", {".none"})),
               "Veltrane.internal.kxid.BaseAdapter 0x1");
 
     const ArrayPtr registry = call("kx.data.adapter.AdapterRegistry.getInstance", {""});
     EXPECT_EQ(formOf(callMethod(registry, "getEntityKindValue", {"none"})), "kxid.broker.EntityKind 0x0");
-    const ArrayPtr adapter = olderManager("getAllAdaptersForSourceKind", {".notes"});
+    const ArrayPtr adapter = olderManager("getAllAdaptersForSourceKind", {".script"});
     EXPECT_EQ(formOf(adapter), "kx.data.adapter.BRELAdapter 1x1");
     EXPECT_EQ(textOf(call("kx.data.adapter.Adapter.getName", {adapter})), adapterClass);
     EXPECT_RAISES(call("kx.data.adapter.CPPAdapter.getName", {adapter}),

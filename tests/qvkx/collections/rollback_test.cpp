@@ -181,8 +181,8 @@ private:
 
     void eraseChildren(Id owner, Id) {
         std::vector<Id>& children = m_plain[owner].children;
-        const std::size_t first = below(children.size() + 1),
-                          last = first + below(children.size() - first + 1);
+        const std::size_t first = below(children.size() + 1);
+        const std::size_t last = first + below(children.size() - first + 1);
         auto& real = m_nodes[owner]->children;
         real.erase(real.begin() + first, real.begin() + last);
         children.erase(children.begin() + first, children.begin() + last);
@@ -239,13 +239,9 @@ private:
         auto& real = m_nodes[owner]->links;
         std::vector<Id>& links = m_plain[owner].links;
         switch (below(5)) {
-        case 0:
-            real.push_back(m_nodes[other]);
-            return links.push_back(other);
+        case 0: real.push_back(m_nodes[other]); return links.push_back(other);
         case 1:
-        case 2:
-            real.push_back(m_proxies[other]);
-            return links.push_back(~other);
+        case 2: real.push_back(m_proxies[other]); return links.push_back(~other);
         case 3:
             real.copyContents(m_nodes[other]->links);
             links = m_plain[other].links;
@@ -324,16 +320,12 @@ private:
         std::set<Text>& labels = m_plain[owner].labels;
         const Text label = someText();
         switch (below(6)) {
-        case 0:
-            real.clear();
-            return labels.clear();
+        case 0: real.clear(); return labels.clear();
         case 1:
             real.erase(label);
             labels.erase(label);
             return;
-        default:
-            real.insert(label);
-            labels.insert(label);
+        default: real.insert(label); labels.insert(label);
         }
     }
 

@@ -12,6 +12,8 @@ namespace {
 using namespace rz::zero;
 using namespace rz::zero::meta;
 
+using WrongType = foundation::core::except::Exception<rz0::messages::CannotCastIncompatibleTypes>;
+
 constexpr auto anyAccess = ModelElement::Impl::PRIVATE_ACCESS;
 
 template <class Handle>
@@ -72,8 +74,8 @@ TEST_F(GenericAccess, BuildsReadsAndWritesEveryClass) {
             EXPECT_RAISES(metaClass->instantiateBuilder(model), rz0::messages::InvalidValue);
             continue;
         }
-        const ModelElement built = buildFilled(metaClass),
-                           plain = metaClass->instantiateBuilder(model)->create();
+        const ModelElement built = buildFilled(metaClass);
+        const ModelElement plain = metaClass->instantiateBuilder(model)->create();
         EXPECT_EQ(built->getMetaClass(), metaClass);
         for (const Property& property : metaClass->getAllProperties()) {
             EXPECT_TRUE(built->hasPropertyValue(property, anyAccess));
@@ -106,8 +108,7 @@ TEST_F(GenericAccess, CallsEveryOperationThatHasAnInvoker) {
         boost::optional<Value> result;
         try {
             result = target->invoke(operation, arguments, anyAccess);
-        } catch (
-            const foundation::core::except::Exception<rz0::messages::CannotCastIncompatibleTypes>& error) {
+        } catch (const WrongType& error) {
             FAIL() << error.what();
         } catch (const std::exception&) {
             continue;

@@ -2,6 +2,7 @@
 
 #include <qvkx/adapter/current/adapter_map.hpp>
 #include <qvkx/adapter/current/cpp_adapter_v2.hpp>
+#include <qvkx/adapter/map_contents.hpp>
 #include <qvkx/adapter/singleton.hpp>
 
 #include <exception>
@@ -36,11 +37,7 @@ CPPAdapterV2Ptr AdapterCacheV2::Impl::getCPPAdapter(const std::u16string& adapte
 }
 
 std::vector<std::u16string> AdapterCacheV2::Impl::getAllAdapterQualifiers() const {
-    std::vector<std::u16string> qualifiers;
-    qualifiers.reserve(getCPPCache().size());
-    for (const auto& [qualifier, entry] : getCPPCache())
-        qualifiers.push_back(qualifier);
-    return qualifiers;
+    return qvkx::keysOf(getCPPCache());
 }
 
 bool AdapterCacheV2::Impl::open(const CPPAdapterV2Ptr& instance, const std::u16string& source,
@@ -65,7 +62,7 @@ bool AdapterCacheV2::Impl::open(const CPPAdapterV2Ptr& instance, const std::u16s
 
 void AdapterCacheV2::Impl::aboutToDestroy() {
     std::exception_ptr firstFailure;
-    for (const CPPAdapterV2Entry& entry : adapter_map::entriesOf(getCPPCache())) {
+    for (const CPPAdapterV2Entry& entry : qvkx::entriesOf(getCPPCache())) {
         try {
             if (const CPPAdapterV2Ptr adapter = entry->getAdapter())
                 adapter->close();

@@ -7,14 +7,6 @@ CPPAdapterV2Ptr find(const Map& map, std::u16string_view key) {
     return entry ? entry->getAdapter() : nullptr;
 }
 
-std::vector<Entry> entriesOf(const Map& map) {
-    std::vector<Entry> entries;
-    entries.reserve(map.size());
-    for (auto [key, entry] : map)
-        entries.push_back(std::move(entry));
-    return entries;
-}
-
 std::vector<CPPAdapterV2Ptr> adaptersOf(const Map& map) {
     std::vector<CPPAdapterV2Ptr> adapters;
     adapters.reserve(map.size());
@@ -42,7 +34,7 @@ bool discard(const Entry& entry) {
         return false;
     const CPPAdapterV2Ptr heldUntilCommitted = entry->getAdapter();
     rz::zero::Transaction transaction = entry->beginChange();
-    entry->setAdapter(nullptr); // or a handle to the dead entry would keep it
+    entry->setAdapter(nullptr); // a handle to the dead entry must not keep the adapter
     entry->destroy();
     transaction.commit();
     return true;

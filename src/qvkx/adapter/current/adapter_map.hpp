@@ -20,8 +20,7 @@ using Map = rz::zero::ElementMap<std::u16string, Entry>;
 /// Null if the key is free.
 CPPAdapterV2Ptr find(const Map& map, std::u16string_view key);
 
-/// Copies, in key order.
-std::vector<Entry> entriesOf(const Map& map);
+/// A copy, in key order.
 std::vector<CPPAdapterV2Ptr> adaptersOf(const Map& map);
 
 /// The new entry of the owner's map; empty, with nothing changed, if the key is taken or the adapter null.

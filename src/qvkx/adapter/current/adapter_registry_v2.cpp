@@ -2,6 +2,7 @@
 
 #include <qvkx/adapter/current/adapter_map.hpp>
 #include <qvkx/adapter/current/cpp_adapter_v2.hpp>
+#include <qvkx/adapter/map_contents.hpp>
 #include <qvkx/adapter/singleton.hpp>
 #include <qvkx/model/kxid/broker/uri_operations.hpp>
 
@@ -53,6 +54,14 @@ AdapterRegistryV2::Impl::getCPPAdapterStaticForSource(const std::u16string& sour
     return serving;
 }
 
+CPPAdapterV2Ptr AdapterRegistryV2::Impl::findPrototype(const std::u16string& source,
+                                                       const std::u16string& section) const {
+    for (const CPPAdapterV2Ptr& prototype : getCPPAdapterStaticForSource(source))
+        if (prototype->getSectionName() == section)
+            return prototype;
+    return nullptr;
+}
+
 std::vector<std::u16string> AdapterRegistryV2::Impl::getDisplayList() const {
     std::vector<std::u16string> lines;
     for (const CPPAdapterV2Ptr& prototype : adapter_map::adaptersOf(getCPPRegistry())) {
@@ -76,13 +85,14 @@ bool AdapterRegistryV2::Impl::isAdapterRegisteredByName(const std::u16string& ad
 }
 
 bool AdapterRegistryV2::Impl::isAdapterRegisteredByExtension(const std::u16string& adapterExtension) const {
-    return std::ranges::any_of(
-        adapter_map::adaptersOf(getCPPRegistry()),
-        [&](const CPPAdapterV2Ptr& prototype) { return listsExtension(*prototype, adapterExtension); });
+    for (const CPPAdapterV2Ptr& prototype : adapter_map::adaptersOf(getCPPRegistry()))
+        if (listsExtension(*prototype, adapterExtension))
+            return true;
+    return false;
 }
 
 void AdapterRegistryV2::Impl::aboutToDestroy() {
-    for (const CPPAdapterV2Entry& entry : adapter_map::entriesOf(getCPPRegistry()))
+    for (const CPPAdapterV2Entry& entry : qvkx::entriesOf(getCPPRegistry()))
         adapter_map::discard(entry);
 }
 

@@ -33,6 +33,11 @@ void reportUnsupported(const AdapterError& error, const std::u16string& source) 
     error->setError(AdapterDiagnostic::Unsupported, {}, {}, source);
 }
 
+void reportNoData(const AdapterError& error, const std::u16string& source) {
+    const auto message = fl::i18n::MessageCatalog::get_message(kx_data_adapter::messages::NoDataToWrite());
+    error->setError(AdapterDiagnostic::GenericFailure, message, {}, source);
+}
+
 // Scripts cannot give a container its workspaces, so a read does.
 
 WorkspacePtr provideDataCache(const DataContainer& cache) {
@@ -61,13 +66,11 @@ void renewConditionControls(const DataContainer& cache, CPPAdapterV2& adapter) {
 bool AdapterManagerV2::openSource(const std::u16string& source, const std::u16string& section,
                                   const boost::uuids::uuid&) {
     const AdapterRegistryV2 registry = AdapterRegistryV2::getInstance();
-    for (const CPPAdapterV2Ptr& prototype : registry->getCPPAdapterStaticForSource(source)) {
-        if (prototype->getSectionName() == section) {
-            const CPPAdapterV2Ptr instance = registry->getNewCPPAdapter(prototype->getAdapterName());
-            return AdapterCacheV2::getInstance()->open(instance, source, section);
-        }
-    }
-    return false;
+    const CPPAdapterV2Ptr prototype = registry->findPrototype(source, section);
+    if (!prototype)
+        return false;
+    const CPPAdapterV2Ptr instance = registry->getNewCPPAdapter(prototype->getAdapterName());
+    return AdapterCacheV2::getInstance()->open(instance, source, section);
 }
 
 bool AdapterManagerV2::closeSource(const std::u16string& source, const std::u16string& section,
@@ -120,9 +123,7 @@ AdapterError AdapterManagerV2::writeData(const std::u16string& source, const std
     const WorkspacePtr data = cache->getDataCache();
     const WorkspacePtr conditionalData = cache->getConditionalCache();
     if (!data)
-        error->setError(AdapterDiagnostic::GenericFailure,
-                        fl::i18n::MessageCatalog::get_message(kx_data_adapter::messages::NoDataToWrite()), {},
-                        source);
+        reportNoData(error, source);
     else if (const CPPAdapterV2Ptr adapter = findOpenAdapter(source, section))
         adapter->writeData(data, conditionalData, cache->getMetaDataCacheMutable(), diff, error);
     else if (const Adapter older = fallback::findWriter(source, section))

@@ -1,3 +1,5 @@
+#include <qvkx/model/kxid/broker/dynamic_enum_value.hpp>
+
 #include <qvkx/framework/require_alive.hpp>
 #include <qvkx/model/kxid/broker/resource_kind.hpp>
 

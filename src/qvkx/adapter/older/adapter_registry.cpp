@@ -1,5 +1,6 @@
 #include <qvkx/model/kx/data/adapter/adapter_registry.hpp>
 
+#include <qvkx/adapter/map_contents.hpp>
 #include <qvkx/adapter/older/find_by_name.hpp>
 #include <qvkx/adapter/singleton.hpp>
 #include <qvkx/adapter/sources/resource_kinds.hpp>
@@ -16,17 +17,11 @@
 namespace kx::data::adapter {
 namespace {
 
+using qvkx::entriesOf;
 using qvkx::requireAlive;
 using Adapters = std::vector<Adapter>;
 using Roster = rz::zero::ElementMap<std::u16string, AdapterRegistryEntry>;
 namespace resource_kinds = qvkx::resource_kinds;
-
-std::vector<AdapterRegistryEntry> entriesOf(const Roster& roster) {
-    std::vector<AdapterRegistryEntry> entries;
-    for (const auto& [kind, entry] : roster)
-        entries.push_back(entry);
-    return entries;
-}
 
 Adapters adaptersOf(const AdapterRegistryEntry& entry) {
     return entry ? Adapters(entry->getAdapter().begin(), entry->getAdapter().end()) : Adapters();
@@ -242,10 +237,7 @@ auto AdapterRegistry::Impl::getDisplayList() const -> Texts {
 }
 
 auto AdapterRegistry::Impl::getSupportedExtensions() const -> Texts {
-    Texts kinds;
-    for (const auto& [kind, entry] : getAdapterRoster())
-        kinds.push_back(kind);
-    return kinds;
+    return qvkx::keysOf(getAdapterRoster());
 }
 
 auto AdapterRegistry::Impl::getAllAdapterNames() const -> Texts {

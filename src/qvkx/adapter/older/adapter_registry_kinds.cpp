@@ -1,8 +1,8 @@
+// The operations of AdapterRegistry on the kinds of resource and of entity that it knows.
+
 #include <qvkx/model/kx/data/adapter/adapter_registry.hpp>
 
 #include <qvkx/framework/require_alive.hpp>
-
-// The kinds of resource and of entity that the registry knows.
 
 namespace kx::data::adapter {
 namespace {

@@ -12,8 +12,8 @@
 /// The registry can hold it until the process ends, even after its removal, so its code must stay loaded.
 ///
 /// Each `uri` is a bare path, without tag or mark. An operation that fails writes `status` and
-/// `diagnosticMsg`, either of which can be null, and one that succeeds leaves them alone. What it throws
-/// reaches the library's caller.
+/// `diagnosticMsg`, either of which can be null, and one that succeeds leaves them alone. Each runs on the
+/// thread that made the request, and what it throws reaches the library's caller.
 class DictionaryAdapter {
 public:
     using AdapterDiagnostic = kx::data::adapter::AdapterDiagnostic;

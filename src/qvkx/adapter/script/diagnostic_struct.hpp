@@ -21,7 +21,8 @@ struct DiagnosticStruct {
 host::ArrayPtr makeDiagnosticStruct(const DiagnosticStruct& content = {});
 
 /// An "AdapterDiagnostic" that is empty or the number 0 means `NoDiagnostic`. Any other value that is not of
-/// the enumeration is an attempt to report something, and so means `GenericFailure`.
+/// the enumeration is an attempt to report something, and so means `GenericFailure`. An output
+/// that is not such a structure raises `WrongScriptOutput` or `MissingScriptOutput`.
 DiagnosticStruct readDiagnosticStruct(const ScriptReply& reply, std::size_t output);
 
 } // namespace qvkx

@@ -21,7 +21,7 @@ void registerDiscoveredEntityInfoClass(brel::COSPackage& package);
 
 namespace qvkx {
 
-/// A row with one new object for each record; 1 by 0 for none.
+/// A row with one new object for each record; 1 by 0 for none. Needs `PKInitialize_kx_data_adapter`.
 host::ArrayPtr wrapDiscoveredEntityInfos(std::vector<DiscoveredEntityInfo> records);
 
 /// Copies of the records of an array of any shape. Any empty array holds none. There is no result for null,

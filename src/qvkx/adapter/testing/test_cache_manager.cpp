@@ -10,19 +10,11 @@
 #include <qvkx_host/values/array.hpp>
 #include <qvkx_host/values/workspace.hpp>
 
-#include <algorithm>
-
 namespace kx::data::adapter {
 namespace {
 
 using qvkx::host::ArrayPtr;
 using rz::zero::Model;
-
-bool hasCompiledAdapter(const std::u16string& source, const std::u16string& section) {
-    return std::ranges::any_of(
-        AdapterRegistryV2::getInstance()->getCPPAdapterStaticForSource(source),
-        [&](const CPPAdapterV2Ptr& prototype) { return prototype->getSectionName() == section; });
-}
 
 /// The manager keeps an adapter whose `open` fails or throws. This lets go of it, unless the source was open
 /// before, and so is another caller's.
@@ -79,7 +71,7 @@ bool TestCacheManager::Impl::openConnection(const std::u16string& source, const 
     pair->setSourceSection(AdapterCacheV2::qualifierOf(source, section));
     pair->setCacheObject(createContainer(getModel()));
     getWksMapMutable().insert(pair);
-    if (hasCompiledAdapter(source, section) && !openCleanly(source, section))
+    if (AdapterRegistryV2::getInstance()->findPrototype(source, section) && !openCleanly(source, section))
         return false;
     transaction.commit();
     return true;

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 /// An adapter that shows what the managers ask of it. It is named "TestV2Adapter", serves ".test" sources
 /// under the section "TestV2Section", touches no file and never fails. Each object counts its own calls.
@@ -51,18 +52,11 @@ public:
     /// @}
 
 private:
-    static constexpr std::array<std::string_view, 12> operationNames = {"getAdapterName",
-                                                                        "getSupportedExtensions",
-                                                                        "getSectionName",
-                                                                        "isSourceValid",
-                                                                        "supportsReading",
-                                                                        "supportsWriting",
-                                                                        "open",
-                                                                        "close",
-                                                                        "getCurrentChecksum",
-                                                                        "hasData",
-                                                                        "getData",
-                                                                        "writeData"};
+    // clang-format off
+    static constexpr std::array<std::string_view, 12> operationNames = {
+        "getAdapterName", "getSupportedExtensions", "getSectionName", "isSourceValid", "supportsReading",
+        "supportsWriting", "open", "close", "getCurrentChecksum", "hasData", "getData", "writeData"};
+    // clang-format on
 
     void count(std::string_view operation);
 

@@ -2,6 +2,7 @@
 
 #include <qvkx/framework/enumeration.hpp>
 #include <qvkx/metamodel/meta_package.hpp>
+#include <qvkx/model/pattern/description.hpp>
 
 #include <qvkx_host/model/typed_value.hpp>
 #include <qvkx_host/script/conversion.hpp>
@@ -20,10 +21,8 @@ using host::ScriptType;
 /// unusable element or enumeration, an empty array, becomes an empty handle or the first literal.
 template <class T>
 struct Converter {
-    static_assert(
-        sizeof(T*) == 0,
-        "an operation takes or returns a type that scripts know nothing about: specialise Converter for "
-        "it in bindings/frame/converter.hpp, deriving from NoScriptForm if the operation is not for them");
+    static_assert(sizeof(T*) == 0, "scripts know nothing of this type: specialise Converter for it in "
+                                   "bindings/frame/converter.hpp, or derive that from NoScriptForm");
 };
 
 /// An operation that has such a parameter or result gets no script method.
@@ -40,8 +39,8 @@ template <class T>
 struct Converter<std::shared_ptr<T>> : NoScriptForm {};
 template <class T>
 struct Converter<std::vector<std::shared_ptr<T>>> : NoScriptForm {};
-template <class T>
-struct Converter<T*> : NoScriptForm {};
+template <OutputParameter T>
+struct Converter<T> : NoScriptForm {};
 template <>
 struct Converter<host::DiagnosticPtr> : NoScriptForm {};
 
@@ -143,7 +142,7 @@ ArrayPtr enumerationToScript(std::span<const std::int32_t> values, const rz::zer
 template <Enumeration E>
 struct Converter<E> {
     static const rz::zero::meta::Type& metaType() {
-        MetaPackageKx_data_adapter::getInstance();
+        MetaPackageKx_data_adapter::getInstance(); // a static initialiser may come before the metamodel's
         return rz::zero::metaTypeOf<E>();
     }
 

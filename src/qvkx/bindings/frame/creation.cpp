@@ -91,14 +91,14 @@ host::ArrayPtr createInto(const meta::Property& property, Inputs inputs) {
 } // namespace
 
 Method bindConstructor(const meta::Class& metaClass) {
-    return {
-        fl::i18n::toUtf8(metaClass->getName()), Method::Kind::Constructor,
-        host::Signature{.result = host::scriptNameOf(metaClass),
-                        .inputs = {host::scriptNameOf(Model::metaClass()), ScriptType::any, ScriptType::any},
-                        .optionalInputs = 2,
-                        .argumentNames = "model opt_init opt_uuid",
-                        .checksOwnInputs = true},
-        std::bind_front(construct, metaClass)};
+    const std::string modelClass = host::scriptNameOf(Model::metaClass());
+    return {fl::i18n::toUtf8(metaClass->getName()), Method::Kind::Constructor,
+            host::Signature{.result = host::scriptNameOf(metaClass),
+                            .inputs = {modelClass, ScriptType::any, ScriptType::any},
+                            .optionalInputs = 2,
+                            .argumentNames = "model opt_init opt_uuid",
+                            .checksOwnInputs = true},
+            std::bind_front(construct, metaClass)};
 }
 
 Method bindCreateInto(const meta::Property& property) {

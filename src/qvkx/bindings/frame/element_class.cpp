@@ -30,9 +30,9 @@ ElementClassDefinition::ElementClassDefinition(const meta::Class& metaClass)
         if (property->isComposite())
             methods.push_back(bindCreateInto(property));
     }
-    staticMethod(
-        "StaticMetaClass", [metaClass](host::Inputs) { return host::wrapElement(metaClass); },
-        host::Signature{host::scriptNameOf(meta::Class::metaClass())});
+    const std::string metaClassName = host::scriptNameOf(meta::Class::metaClass());
+    const auto getMetaClass = [metaClass](host::Inputs) { return host::wrapElement(metaClass); };
+    staticMethod("StaticMetaClass", getMetaClass, host::Signature{metaClassName});
 }
 
 void ElementClassDefinition::addOperation(Method method) {

@@ -41,8 +41,8 @@ struct RZ0WrapperInfo {
 template <class E>
 struct RZ0EnumInfo {
     static void registerWrapperClass(brel::COSPackage& package) {
-        qvkx::bindings::registerEnumerationClass(package,
-                                                 meta::Enum::cast(qvkx::bindings::Converter<E>::metaType()));
+        using namespace qvkx::bindings;
+        registerEnumerationClass(package, meta::Enum::cast(Converter<E>::metaType()));
     }
 };
 

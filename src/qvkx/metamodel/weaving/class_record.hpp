@@ -11,11 +11,11 @@
 namespace qvkx::weaving {
 
 template <class Parameter>
-concept Output = std::is_pointer_v<Parameter> && !std::is_const_v<std::remove_pointer_t<Parameter>> &&
-                 !std::same_as<Parameter, vqArray*>;
-
-template <class Parameter>
 concept ModelParameter = std::same_as<std::remove_cvref_t<Parameter>, rz::zero::Model>;
+
+/// Whether an invoker can take the argument out of a `Value`.
+template <class Parameter>
+concept Boxable = !OutputParameter<Parameter> && !ModelParameter<Parameter>;
 
 template <class T>
 TypeUse typeUse() {
@@ -34,7 +34,7 @@ template <class Parameter>
 ArgumentRecord argumentRecord(std::string_view name) {
     if constexpr (ModelParameter<Parameter>)
         return {name, {&typeid(rz::zero::Model::Impl), true}, true};
-    else if constexpr (Output<Parameter>)
+    else if constexpr (OutputParameter<Parameter>)
         return {name, typeUse<std::remove_pointer_t<Parameter>>(), false};
     else
         return {name, typeUse<std::remove_cvref_t<Parameter>>(), true};
@@ -44,7 +44,7 @@ template <class X, class Operation, class... Parameters>
 OperationRecord operationRecord(const Operation& operation, TypeList<Parameters...>) {
     using Result = typename Operation::Result;
     OperationRecord::InvokerFactory createInvoker = nullptr;
-    if constexpr (!Operation::isStatic && !(... || (Output<Parameters> || ModelParameter<Parameters>))) {
+    if constexpr (!Operation::isStatic && (Boxable<Parameters> && ...)) {
         using Invoker = meta::InvokerImpl<Result, typename X::Impl, Operation::isConst, Parameters...>;
         createInvoker = [](const meta::Operation& woven) -> std::unique_ptr<meta::AbstractMethodInvoker> {
             return std::unique_ptr<meta::AbstractMethodInvoker>(new Invoker(woven, Operation::function));
@@ -70,6 +70,8 @@ template <class... P>
 constexpr bool storedComeFirst(TypeList<P...>) {
     return std::same_as<TypeList<P...>, Concat<ListIf<IsStored<P>, P>..., ListIf<!IsStored<P>, P>...>>;
 }
+
+// The factories here use `new`, since `std::make_unique` would compile a smart pointer for each class.
 
 template <class X>
 std::unique_ptr<rz::zero::AbstractOwnedCollection> createOwnedCollection(const ModelElement& owner,

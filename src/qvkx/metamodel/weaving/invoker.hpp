@@ -65,6 +65,7 @@ private:
     Member m_member;
 };
 
+/// The same, by the handle `X`.
 template <class R, class X, class... Args>
 using ConstInvoker = InvokerImpl<R, typename X::Impl, true, Args...>;
 

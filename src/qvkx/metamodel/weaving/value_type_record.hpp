@@ -15,11 +15,12 @@ std::unique_ptr<meta::PropertySerializer> createSerializer(const meta::Type& typ
     return std::make_unique<Serializer>(type);
 }
 
+/// A type whose values live only in memory, and so are never written out.
 template <class T>
 PrimitiveTypeRecord transientPrimitive(std::string_view name, std::string_view codeName,
                                        std::string_view uuid) {
-    return {
-        name, codeName, uuid, typeid(T), {{"", createSerializer<meta::TransientOnlyPropertySerializer<T>>}}};
+    using Serializer = meta::TransientOnlyPropertySerializer<T>;
+    return {name, codeName, uuid, typeid(T), {{"", createSerializer<Serializer>}}};
 }
 
 template <Enumeration E>

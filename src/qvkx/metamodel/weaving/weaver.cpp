@@ -20,7 +20,7 @@ uuid parseUuid(std::string_view text) {
     return host::uuidFromText(toUtf16(text)).value();
 }
 
-/// What follows the last of the separators.
+/// The last name of "kx.data.adapter", or of "kxid::Opaque".
 std::u16string lastName(std::string_view qualified) {
     return toUtf16(qualified.substr(qualified.find_last_of(".:") + 1));
 }
@@ -136,7 +136,7 @@ void Weaver::instantiate(const PropertyRecord& record, const Owner<meta::Class>&
     property->setIsReadOnly(record.isDerived || record.flags & ReadOnly);
     property->setIsTransient(record.isDerived || record.flags & Transient);
     property->setIsBrelHidden(owner.element->isBrelHidden() || record.flags & Hidden);
-    property->setIsOrdered(record.valueFlags <= ValueFlags::List);
+    property->setIsOrdered(!property->isMany() || record.valueFlags == ValueFlags::List);
     property->setIsUnique(!property->isMany() || record.valueFlags == ValueFlags::Set);
     property->setIsPublicAccessor(!(record.flags & NonPublic));
     property->setIsPublicMutator(!(record.flags & NonPublic));
@@ -150,7 +150,7 @@ void Weaver::instantiate(const PropertyRecord& record, const Owner<meta::Class>&
 void Weaver::weave(const PropertyRecord& record, const meta::Property& property) {
     const meta::Type& type = typeOf(record.type);
     property->setType(type);
-    if (record.valueFlags >= ValueFlags::Multimap)
+    if (record.valueFlags == ValueFlags::Map || record.valueFlags == ValueFlags::Multimap)
         property->setQualifiedBy(meta::Class::cast(type)->getAllProperties().at(0));
     if (record.flags & Properties::DeclaredDefault) {
         const auto* serializer = meta::PropertySerializerRegistry::getInstance()->getPropertySerializer(type);

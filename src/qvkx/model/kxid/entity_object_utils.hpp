@@ -30,12 +30,12 @@ public:
         using namespace qvkx;
         // clang-format off
         return describe<EntityObjectUtils>("468b6518-ff2a-30d8-a536-f0d66dc5f32d",
-            operation<&EntityObjectUtils::getName>("getName", "entityObject"),
-            operation<&EntityObjectUtils::isFunction>("isFunction", "entityKind"),
-            operation<&EntityObjectUtils::isOpaque>("isOpaque", "entityObject", "entityKind"),
-            operation<&EntityObjectUtils::getOpaqueObject>("getOpaqueObject", "entityObject", "entityKind"),
-            operation<&EntityObjectUtils::isObjectOpaque>("isObjectOpaque", "entityObject"),
-            operation<&EntityObjectUtils::convertToOpaqueObject>("convertToOpaqueObject", "entityObject"));
+            operation<&getName>("getName", "entityObject"),
+            operation<&isFunction>("isFunction", "entityKind"),
+            operation<&isOpaque>("isOpaque", "entityObject", "entityKind"),
+            operation<&getOpaqueObject>("getOpaqueObject", "entityObject", "entityKind"),
+            operation<&isObjectOpaque>("isObjectOpaque", "entityObject"),
+            operation<&convertToOpaqueObject>("convertToOpaqueObject", "entityObject"));
         // clang-format on
     }
 };

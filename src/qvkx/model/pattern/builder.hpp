@@ -66,6 +66,7 @@ private:
 
 /// `X::Builder`. Beside the reflective `setOrAdd` it has a typed `setX` or `addX` for each property, and
 /// these chain: `report->createIntoChanges(ChangeTuple::Builder().setX(ChangeType::Modify).setId(u"gain"))`.
+/// It owns what it is given, and can build again. A build that fails leaves no element behind.
 template <class X, class... P>
 class BuilderOf<X, TypeList<P...>> final : public ReflectiveBuilder, public P::template OnBuilder<X>... {
     static_assert(!X::isAbstract, "an abstract class has no builder; use that of a subclass");

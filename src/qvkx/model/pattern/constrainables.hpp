@@ -9,6 +9,7 @@ namespace qvkx {
 
 namespace query = rz::zero::query;
 
+/// The type through which a query names the property `P`.
 template <class P, class Attachment, class Kind = typename P::Kind>
 using ConstrainableOf =
     std::conditional_t<HoldsElements<P>,
@@ -16,6 +17,7 @@ using ConstrainableOf =
                        query::ConstrainableWithAttachment<typename Kind::Entry, Attachment,
                                                           Kind::valueFlags == ValueFlags::Optional>>;
 
+/// What the static accessor answers: one object for each class and property.
 template <class X, class P>
 const auto& staticConstrainable() {
     static const ConstrainableOf<P, query::MetaclassAttachment<X>> constrainable(metaProperty<X, P>(), {});

@@ -3,7 +3,10 @@
 #include <qvkx/framework/enumeration.hpp>
 #include <qvkx/model/pattern/type_list.hpp>
 
+#include <qvkx_host/values/fwd.hpp>
+
 #include <array>
+#include <concepts>
 #include <string_view>
 
 // What a class says about itself in `Impl::description()`, beyond its C++ declarations. The metamodel, the
@@ -11,14 +14,20 @@
 
 namespace qvkx {
 
-/// What a pointer to an operation tells. A parameter that points to something writable is an output, and a
-/// `std::vector` stands for any number. A host array that comes as `host::ArrayPtr` is given away, and one
-/// that comes as a plain pointer is lent.
+/// A parameter through which an operation answers: a pointer to something writable, other than a host array.
+/// Neither reflection nor a script can call an operation that has one.
+template <class Parameter>
+concept OutputParameter =
+    std::is_pointer_v<Parameter> && !std::is_const_v<std::remove_pointer_t<Parameter>> &&
+    !std::same_as<Parameter, vqArray*>;
+
+/// What a pointer to an operation tells. Among its types, a `std::vector` stands for any number. A host array
+/// that comes as `host::ArrayPtr` is given away, and one that comes as a plain pointer is lent.
 template <class Pointer>
-struct Signature;
+struct OperationTraits;
 
 template <class R, class... A>
-struct Signature<R (*)(A...)> {
+struct OperationTraits<R (*)(A...)> {
     using Result = R;
     using Parameters = TypeList<A...>;
     static constexpr bool isStatic = true;
@@ -26,21 +35,21 @@ struct Signature<R (*)(A...)> {
 };
 
 template <class R, class Body, class... A>
-struct Signature<R (Body::*)(A...)> : Signature<R (*)(A...)> {
+struct OperationTraits<R (Body::*)(A...)> : OperationTraits<R (*)(A...)> {
     static constexpr bool isStatic = false;
 };
 
 template <class R, class Body, class... A>
-struct Signature<R (Body::*)(A...) const> : Signature<R (Body::*)(A...)> {
+struct OperationTraits<R (Body::*)(A...) const> : OperationTraits<R (Body::*)(A...)> {
     static constexpr bool isConst = true;
 };
 
 template <auto pointer>
-struct OperationDescription : Signature<decltype(pointer)> {
+struct OperationDescription : OperationTraits<decltype(pointer)> {
     static constexpr auto function = pointer;
 
     std::string_view name;
-    std::array<std::string_view, Signature<decltype(pointer)>::Parameters::size> argumentNames;
+    std::array<std::string_view, OperationTraits<decltype(pointer)>::Parameters::size> argumentNames;
     bool isPublic = true;
 
     /// Out of the reach of scripts and of public reflection.
@@ -50,7 +59,7 @@ struct OperationDescription : Signature<decltype(pointer)> {
 /// A virtual member of the class's `Impl`, or a static member of its handle.
 template <auto pointer, class... Names>
 constexpr OperationDescription<pointer> operation(std::string_view name, Names... argumentNames) {
-    static_assert(sizeof...(Names) == Signature<decltype(pointer)>::Parameters::size,
+    static_assert(sizeof...(Names) == OperationTraits<decltype(pointer)>::Parameters::size,
                   "give the operation's name, and then one name for each of its parameters");
     return {{}, name, {argumentNames...}};
 }

@@ -22,6 +22,11 @@
 /// raises "CannotModifyProxy" on a proxy and "CannotModifyDeadElement" on a dead element, and a failure
 /// changes nothing.
 ///
+/// The model owns each element, and a handle keeps only its memory: once the element is destroyed, or its
+/// model is, the handle tests false. A reference that a getter answers lasts until that property changes, and
+/// no longer than the last handle. Nothing is locked, so use a model and its elements from one thread at a
+/// time, even to read: reading can resolve a proxy.
+///
 /// A class with a collection also includes <qvkx/model/pattern/kinds/collection_kinds.hpp>.
 
 namespace qvkx {

@@ -6,6 +6,7 @@
 #include <qvkx_host/model/meta/types.hpp>
 
 #include <initializer_list>
+#include <string>
 #include <string_view>
 
 namespace qvkx {
@@ -33,9 +34,11 @@ struct Properties {
 template <>
 struct Properties::Rank<0> {};
 
+/// The `TypeList` of the properties that the struct declares, in order.
 template <class Declarations>
 using DeclaredIn = decltype(Declarations::declared(Properties::Latest()));
 
+/// The base of the type that stands for one property, which is the `P` of the templates here.
 template <class PropertyKind, unsigned propertyFlags>
 struct PropertyTag {
     using Kind = PropertyKind;
@@ -52,7 +55,7 @@ const meta::Property& metaProperty() {
 template <class P>
 concept IsStored = !P::Kind::derived;
 template <class P>
-concept IsMany = P::Kind::valueFlags > ValueFlags::Single;
+concept IsMany = P::Kind::valueFlags != ValueFlags::Single && P::Kind::valueFlags != ValueFlags::Optional;
 template <class P>
 concept IsSingle = IsStored<P> && !IsMany<P>;
 template <class P>
@@ -63,9 +66,11 @@ template <class P>
 concept HoldsElements = rz::zero::ElementClass<typename P::Kind::Entry>;
 template <class P>
 concept HoldsOneElement = IsSingle<P> && HoldsElements<P>;
+template <class T>
+concept IsText = std::same_as<T, std::u16string> || std::same_as<T, std::string>;
 template <class P, class Entry = typename P::Kind::Entry>
-concept HoldsPlainValue = IsSingle<P> && (std::is_enum_v<Entry> || std::same_as<Entry, bool> ||
-                                          requires { typename Entry::traits_type; });
+concept HoldsPlainValue =
+    IsSingle<P> && (std::is_enum_v<Entry> || std::same_as<Entry, bool> || IsText<Entry>);
 template <class P>
 concept IsConstrainable = HoldsElements<P> || HoldsPlainValue<P>;
 

@@ -1,4 +1,4 @@
-#include "fixture.hpp"
+#include "compiled_adapters.hpp"
 
 #include <testing/temporary_folder.hpp>
 

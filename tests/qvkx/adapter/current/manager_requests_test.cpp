@@ -1,4 +1,4 @@
-#include "fixture.hpp"
+#include "compiled_adapters.hpp"
 
 #include <qvkx/adapter/testing/test_v2_adapter.hpp>
 #include <testing/arrays.hpp>
@@ -35,8 +35,8 @@ TEST_F(AdapterRequests, TheTestAdapterSeesExactlyTheCallsThatAreDue) {
     section = u"TestV2Section";
     EXPECT_FALSE(Manager::openSource(source, u"testv2section"));
     ASSERT_TRUE(open());
-    EXPECT_EQ(prototype->getCurrentChecksum(),
-              u"8"); // 3 names, 2 lists of extensions, 2 sections, and itself
+    // It was asked for 3 names, 2 lists of extensions, 2 sections, and this checksum.
+    EXPECT_EQ(prototype->getCurrentChecksum(), u"8");
 
     EXPECT_EQ(read()->getId(), NoDiagnostic);
     EXPECT_EQ(write()->getId(), NoDiagnostic);

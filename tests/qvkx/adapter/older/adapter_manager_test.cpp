@@ -2,7 +2,8 @@
 
 #include <testing/errors.hpp>
 #include <testing/memory_adapter.hpp>
-#include <testing/scripts.hpp>
+#include <testing/registries.hpp>
+#include <testing/script_values.hpp>
 
 #include <gmock/gmock.h>
 
@@ -18,15 +19,11 @@ struct AdapterManagerTest : OlderAdaptersTest {
     AdapterManagerTest() { PKInitialize_kx_data_adapter(); }
 
     /// An object of a new script adapter class.
-    static ArrayPtr scriptAdapter(const std::string& className, std::vector<std::string> kinds) {
-        defineClass(ClassDefinition(className)
-                        .inherits(baseAdapterClassName)
-                        .staticMethod("getSupportedExtensions", [kinds](Inputs) {
-                            ArrayPtr list = vqCreateCellMatrix(1, kinds.size());
-                            for (std::size_t i = 0; i < kinds.size(); ++i)
-                                vqSetCell(list.get(), i, vqCreateString(kinds[i]));
-                            return list;
-                        }));
+    static ArrayPtr scriptAdapter(const std::string& className, const Texts& kinds) {
+        ClassDefinition definition(className);
+        definition.inherits(baseAdapterClassName);
+        definition.staticMethod("getSupportedExtensions", [kinds](Inputs) { return createTextList(kinds); });
+        defineClass(std::move(definition));
         return call(className);
     }
 
@@ -54,9 +51,9 @@ TEST_F(AdapterManagerTest, ACompiledAdapterIsRegisteredOnceForEachOfItsKinds) {
 }
 
 TEST_F(AdapterManagerTest, ScriptAndCompiledAdaptersAreListedApart) {
-    AdapterManager::registerAdapter(scriptAdapter("managed.One", {".a", ".b"}).get());
+    AdapterManager::registerAdapter(scriptAdapter("managed.One", {u".a", u".b"}).get());
     AdapterManager::registerCPPAdapter(memory, false);
-    AdapterManager::registerAdapter(scriptAdapter("managed.Two", {".a"}).get());
+    AdapterManager::registerAdapter(scriptAdapter("managed.Two", {u".a"}).get());
     AdapterManager::registerAdapter(scriptAdapter("managed.None", {}).get());
     AdapterManager::registerPelkorAdapter(u"managed.One", u".a");
 
@@ -72,7 +69,7 @@ TEST_F(AdapterManagerTest, ScriptAndCompiledAdaptersAreListedApart) {
 }
 
 TEST_F(AdapterManagerTest, AStringRemovesCompiledAdaptersAndAnObjectItsClass) {
-    const ArrayPtr object = scriptAdapter("managed.Same", {".b"});
+    const ArrayPtr object = scriptAdapter("managed.Same", {u".b"});
     AdapterManager::registerAdapter(object.get());
     AdapterManager::registerPelkorAdapter(u"managed.Same", u".undeclared");
     memory->name = u"managed.Same";

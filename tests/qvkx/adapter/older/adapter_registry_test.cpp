@@ -5,6 +5,7 @@
 
 #include <testing/errors.hpp>
 #include <testing/memory_adapter.hpp>
+#include <testing/registries.hpp>
 
 #include <gmock/gmock.h>
 

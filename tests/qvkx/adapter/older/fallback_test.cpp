@@ -3,7 +3,8 @@
 #include <testing/arrays.hpp>
 #include <testing/errors.hpp>
 #include <testing/memory_adapter.hpp>
-#include <testing/scripts.hpp>
+#include <testing/registries.hpp>
+#include <testing/script_values.hpp>
 
 #include <gmock/gmock.h>
 
@@ -120,8 +121,8 @@ TEST_F(FallbackTest, ChecksumAndExternalSourcesComeFromAReader) {
 
 TEST_F(FallbackTest, QueriesCoverBothGenerations) {
     const auto compiled = std::make_shared<TestV2Adapter>();
-    const std::u16string name = compiled->getAdapterName(),
-                         extension = compiled->getSupportedExtensions().at(0);
+    const std::u16string name = compiled->getAdapterName();
+    const std::u16string extension = compiled->getSupportedExtensions().at(0);
     const auto namesake = std::make_shared<MemoryAdapter>(name, Texts{extension});
     ASSERT_TRUE(AdapterManagerV2::registerCPPAdapter(compiled));
     AdapterManager::registerCPPAdapter(namesake, false);

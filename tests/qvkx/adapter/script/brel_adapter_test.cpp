@@ -4,11 +4,12 @@
 #include <qvkx/framework/messages.hpp>
 #include <qvkx/model/kx/data/adapter/adapter_manager.hpp>
 #include <qvkx/model/kx/data/adapter/adapter_manager_v2.hpp>
+#include <qvkx/model/kx/data/adapter/adapter_registry.hpp>
 
 #include <testing/arrays.hpp>
 #include <testing/errors.hpp>
 #include <testing/fake_script_adapter.hpp>
-#include <testing/scripts.hpp>
+#include <testing/script_values.hpp>
 
 #include <gmock/gmock.h>
 
@@ -93,11 +94,9 @@ TEST_F(ScriptAdapter, SendsListsAsRowsAndTheCallersStatusAndTakesBackTheScripts)
                 IsEmpty());
     ASSERT_EQ(inputs.size(), 3u);
     EXPECT_THAT(extractTextList(inputs[1].get()), ElementsAre(u"kxid.Opaque"));
-    EXPECT_TRUE(
-        vqIsEqual(inputs[2].get(),
-                  structure({{"AdapterDiagnostic", call("kx.data.adapter.AdapterDiagnostic.Inaccessible")},
-                             {"DiagnosticMessage", ""}})
-                      .get()));
+    const ArrayPtr inaccessible = call("kx.data.adapter.AdapterDiagnostic.Inaccessible");
+    const ArrayPtr sent = structure({{"AdapterDiagnostic", inaccessible}, {"DiagnosticMessage", ""}});
+    EXPECT_TRUE(vqIsEqual(inputs[2].get(), sent.get()));
     EXPECT_EQ(status, AmbiguousSource);
     EXPECT_EQ(message, u"two of them");
 

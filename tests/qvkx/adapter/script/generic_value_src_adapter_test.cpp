@@ -6,7 +6,7 @@
 #include <testing/arrays.hpp>
 #include <testing/errors.hpp>
 #include <testing/fake_value_source.hpp>
-#include <testing/scripts.hpp>
+#include <testing/script_values.hpp>
 
 #include <gmock/gmock.h>
 

@@ -8,7 +8,7 @@
 #include <testing/errors.hpp>
 #include <testing/fake_script_adapter.hpp>
 #include <testing/fake_value_source.hpp>
-#include <testing/scripts.hpp>
+#include <testing/script_values.hpp>
 #include <testing/temporary_folder.hpp>
 
 #include <gmock/gmock.h>

@@ -48,8 +48,8 @@ TEST_F(Builders, UseOnlyWhatWasGiven) {
 
 TEST_F(Builders, RefuseWhatDoesNotFitAndKeepNothingOfIt) {
     Shelf::Builder builder(model);
-    const auto row = Shelf::metaClass()->findProperty(u"Row"),
-               code = Shelf::metaClass()->findProperty(u"Code");
+    const auto row = Shelf::metaClass()->findProperty(u"Row");
+    const auto code = Shelf::metaClass()->findProperty(u"Code");
     std::unique_ptr<ModelElement::Builder> wrong = std::make_unique<Shelf::Builder>();
     EXPECT_RAISES(builder.setOrAdd(row, wrong), CannotAddIncompatibleTypes);
     EXPECT_RAISES(builder.setOrAdd(code, wrong), InvalidValue);

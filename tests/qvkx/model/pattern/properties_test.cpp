@@ -180,8 +180,9 @@ TEST_F(Properties, ReadingAMapResolvesItsProxiesUnlessPaused) {
 TEST_F(Properties, OldValuesAreKeptOnRequestAndForgottenWhenTheyComeBack) {
     const Parcel parcel = Parcel::Builder(model).setLabel(u"old").create();
     shelf->getTagsMutable().insert(u"first");
-    const auto tags = property<Shelf>(u"Tags"), label = property<Item>(u"Label"),
-               secret = property<Item>(u"Secret");
+    const auto tags = property<Shelf>(u"Tags");
+    const auto label = property<Item>(u"Label");
+    const auto secret = property<Item>(u"Secret");
 
     Transaction transaction = model->beginTransaction(true);
     parcel->setLabel(u"between");

@@ -4,6 +4,8 @@
 #include <qvkx/metamodel/weaving/weaver.hpp>
 #include <qvkx/model/pattern/kinds/collection_kinds.hpp>
 
+#include <testing/sample_metamodel.hpp>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -89,9 +91,7 @@ struct Fixture : testing::Test {
     Item item(const std::u16string& label) { return Item::Builder(model).setLabel(label).create(); }
 
     Item proxyFor(const rz::zero::ModelElement& target) {
-        const Item proxy = Item::create(model);
-        proxy->convertToProxy(target->getPersistentProxyId(target->getModel() == model));
-        return proxy;
+        return qvkx::test::makeProxy<Item>(model, target->getPersistentProxyId(target->getModel() == model));
     }
 
     rz::zero::Model model = rz::zero::Model::create();

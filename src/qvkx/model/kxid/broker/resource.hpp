@@ -77,13 +77,13 @@ public:
             operation<&Impl::isWithinScope>("isWithinScope", "resource"),
             operation<&Impl::getResolvedResources>("getResolvedResources", "_model"),
             operation<&Impl::getResourceKind>("getResourceKind", "_model"),
-            operation<&Resource::createResourceFromURI>("createResourceFromURI", "uri", "_model"),
-            operation<&Resource::toGenericForm>("toGenericForm", "value"),
-            operation<&Resource::toNativeForm>("toNativeForm", "uri"),
-            operation<&Resource::removeTag>("removeTag", "uri"),
-            operation<&Resource::extractTag>("extractTag", "uri"),
-            operation<&Resource::getFileNameWithExtension>("getFileNameWithExtension", "uri"),
-            operation<&Resource::getExtension>("getExtension", "uri"));
+            operation<&createResourceFromURI>("createResourceFromURI", "uri", "_model"),
+            operation<&toGenericForm>("toGenericForm", "value"),
+            operation<&toNativeForm>("toNativeForm", "uri"),
+            operation<&removeTag>("removeTag", "uri"),
+            operation<&extractTag>("extractTag", "uri"),
+            operation<&getFileNameWithExtension>("getFileNameWithExtension", "uri"),
+            operation<&getExtension>("getExtension", "uri"));
         // clang-format on
     }
 };

@@ -42,7 +42,8 @@ Value ChildrenSlot::read(Site site, Proxies proxies) {
     return box(site.property);
 }
 
-// An only child that is still there, under the same key, is the one further case that is worth a look.
+// Beyond the empty collection, only a single child that is still there, under the same key, counts as
+// unchanged.
 bool ChildrenSlot::equals(const Slot& old) const {
     const auto& before = static_cast<const ChildrenSlot&>(old).entries();
     return before.size() <= 1 && entries().size() <= 1 && keysOf(before) == keysOf(entries()) &&

@@ -125,7 +125,7 @@ using ChildMultimap = KeyedChildren<T, rz::zero::ElementMultimap<std::u16string,
 
 /// Texts in a sequence or a set.
 template <class Collection, ValueFlags flags>
-class Texts final : public TypedCollectionSlot<Texts<Collection, flags>, Collection, CollectionSlot> {
+class TextsIn final : public TypedCollectionSlot<TextsIn<Collection, flags>, Collection, CollectionSlot> {
 public:
     using Entry = std::u16string;
     static constexpr ValueFlags valueFlags = flags;
@@ -143,7 +143,8 @@ public:
             return true;
         }
         void assign(Slot& slot, Site site) const override {
-            for (Collection& collection = static_cast<Texts&>(slot).get(site); const Entry& text : m_texts) {
+            Collection& collection = static_cast<TextsIn&>(slot).get(site);
+            for (const Entry& text : m_texts) {
                 if constexpr (flags == ValueFlags::List)
                     collection.push_back(text);
                 else
@@ -155,10 +156,10 @@ public:
         std::vector<Entry> m_texts;
     };
 
-    using Texts::TypedCollectionSlot::TypedCollectionSlot;
+    using TextsIn::TypedCollectionSlot::TypedCollectionSlot;
 };
 
-using TextSequence = Texts<rz::zero::PrimitiveSequence<std::u16string>, ValueFlags::List>;
-using TextSet = Texts<rz::zero::PrimitiveSet<std::u16string>, ValueFlags::Set>;
+using TextSequence = TextsIn<rz::zero::PrimitiveSequence<std::u16string>, ValueFlags::List>;
+using TextSet = TextsIn<rz::zero::PrimitiveSet<std::u16string>, ValueFlags::Set>;
 
 } // namespace qvkx

@@ -58,6 +58,7 @@ private:
     void release(Site site);
 };
 
+/// Gives the slot `Untyped` a getter and a setter for handles of class `T`.
 template <class T, class Untyped>
 class TypedElementSlot : public Untyped {
 public:

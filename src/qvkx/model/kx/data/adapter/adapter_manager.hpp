@@ -87,37 +87,30 @@ public:
         using namespace qvkx;
         // clang-format off
         return describe<AdapterManager>("5d3199a9-2030-38f2-8682-aae3cfc644e4",
-            operation<&AdapterManager::registerCPPAdapter>(
-                "registerCPPAdapter", "cppAdapter", "addToDefaults"),
-            operation<&AdapterManager::registerAdapter>("registerAdapter", "adapterObject"),
+            operation<&registerCPPAdapter>("registerCPPAdapter", "cppAdapter", "addToDefaults"),
+            operation<&registerAdapter>("registerAdapter", "adapterObject"),
             operation<&Impl::getCPPAdaptersForSourceKind>(
                 "getCPPAdaptersForSourceKind", "resourceKindString"),
-            operation<&AdapterManager::getAdaptersForSourceKind>(
-                "getAdaptersForSourceKind", "resourceKindString"),
-            operation<&AdapterManager::removeCPPAdapterRegistration>(
-                "removeCPPAdapterRegistration", "cppAdapter"),
-            operation<&AdapterManager::removeAdapterRegistration>(
-                "removeAdapterRegistration", "adapterNameOrObject"),
-            operation<&AdapterManager::clearRegistrationsForSourceKind>(
+            operation<&getAdaptersForSourceKind>("getAdaptersForSourceKind", "resourceKindString"),
+            operation<&removeCPPAdapterRegistration>("removeCPPAdapterRegistration", "cppAdapter"),
+            operation<&removeAdapterRegistration>("removeAdapterRegistration", "adapterNameOrObject"),
+            operation<&clearRegistrationsForSourceKind>(
                 "clearRegistrationsForSourceKind", "resourceKindString"),
-            operation<&AdapterManager::clearAllRegistrations>("clearAllRegistrations", "emptyString"),
-            operation<&AdapterManager::captureDefaults>("captureDefaults", "emptyString"),
-            operation<&AdapterManager::restoreDefaults>("restoreDefaults", "emptyString"),
-            operation<&AdapterManager::getSupportedSourceKinds>("getSupportedSourceKinds", "emptyString"),
-            operation<&AdapterManager::hasAdapterForSource>("hasAdapterForSource", "sourceString"),
-            operation<&AdapterManager::hasAdapterForSourceKind>(
-                "hasAdapterForSourceKind", "resourceKindString"),
-            operation<&AdapterManager::getDisplayList>("getDisplayList", "emptyString"),
-            operation<&AdapterManager::registerPelkorAdapter>(
+            operation<&clearAllRegistrations>("clearAllRegistrations", "emptyString"),
+            operation<&captureDefaults>("captureDefaults", "emptyString"),
+            operation<&restoreDefaults>("restoreDefaults", "emptyString"),
+            operation<&getSupportedSourceKinds>("getSupportedSourceKinds", "emptyString"),
+            operation<&hasAdapterForSource>("hasAdapterForSource", "sourceString"),
+            operation<&hasAdapterForSourceKind>("hasAdapterForSourceKind", "resourceKindString"),
+            operation<&getDisplayList>("getDisplayList", "emptyString"),
+            operation<&registerPelkorAdapter>(
                 "registerPelkorAdapter", "pelkorClassName", "resourceKindString"),
-            operation<&AdapterManager::getPelkorAdaptersForSourceKind>(
+            operation<&getPelkorAdaptersForSourceKind>(
                 "getPelkorAdaptersForSourceKind", "resourceKindString"),
-            operation<&AdapterManager::getAllAdaptersForSourceKind>(
-                "getAllAdaptersForSourceKind", "resourceKindString"),
-            operation<&AdapterManager::removeAdapterRegistrationByName>(
+            operation<&getAllAdaptersForSourceKind>("getAllAdaptersForSourceKind", "resourceKindString"),
+            operation<&removeAdapterRegistrationByName>(
                 "removeAdapterRegistrationByName", "adapterName", "isCPPAdapter", "supportedExtensions"),
-            operation<&AdapterManager::createResourceKind>(
-                "createResourceKind", "resourceKindName", "_model").nonPublic());
+            operation<&createResourceKind>("createResourceKind", "resourceKindName", "_model").nonPublic());
         // clang-format on
     }
 };

@@ -127,8 +127,8 @@ public:
             operation<&isExtensionRegistered>("isExtensionRegistered", "extension"),
             operation<&getAllRegisteredAdapterNames>("getAllRegisteredAdapterNames"),
             operation<&getAllOpenedAdapterNamesWithSection>("getAllOpenedAdapterNamesWithSection"),
-            operation<&closeAdapterbyNamesWithSection>("closeAdapterbyNamesWithSection",
-                "adapterNameAndSection"),
+            operation<&closeAdapterbyNamesWithSection>(
+                "closeAdapterbyNamesWithSection", "adapterNameAndSection"),
             operation<&doesSourceExist>("doesSourceExist", "source"),
             operation<&hasReadingAdapters>("hasReadingAdapters", "source"),
             operation<&hasWritingAdapters>("hasWritingAdapters", "source"),
@@ -137,8 +137,8 @@ public:
             operation<&getChecksum>("getChecksum", "source", "section"),
             operation<&getExternalSources>("getExternalSources", "source", "section"),
             operation<&getData>("getData", "source", "section", "cache", "prevChecksum", "tmpModel"),
-            operation<&getConditionalData>("getConditionalData",
-                "source", "section", "cache", "cccr", "prevChecksum", "tmpModel"),
+            operation<&getConditionalData>(
+                "getConditionalData", "source", "section", "cache", "cccr", "prevChecksum", "tmpModel"),
             operation<&writeData>("writeData", "source", "section", "cache", "diff", "tmpModel"),
             operation<&closeSource>("closeSource", "source", "section", "observer"));
         // clang-format on

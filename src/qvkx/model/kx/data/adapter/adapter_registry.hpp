@@ -131,7 +131,7 @@ public:
         using namespace qvkx;
         // clang-format off
         return describe<AdapterRegistry>("d1391c72-4008-30e4-9321-242e1b61338b",
-            operation<&AdapterRegistry::getInstance>("getInstance", "s"),
+            operation<&getInstance>("getInstance", "s"),
             operation<&Impl::addRegistration>("addRegistration", "resourceKind", "adapter", "addToDefaults"),
             operation<&Impl::setRegistration>("setRegistration", "resourceKind", "adapters"),
             operation<&Impl::clearRegistration>("clearRegistration", "resourceKind"),
@@ -149,9 +149,8 @@ public:
             operation<&Impl::restoreDefaults>("restoreDefaults"),
             operation<&Impl::clearDefaults>("clearDefaults"),
             operation<&Impl::createAdapterCopy>("createAdapterCopy", "adapter").nonPublic(),
-            operation<&Impl::removeAdapterRegistrationByNameAndType>(
-                "removeAdapterRegistrationByNameAndType", "adapterName", "isCPPAdapter",
-                "supportedExtensions"),
+            operation<&Impl::removeAdapterRegistrationByNameAndType>("removeAdapterRegistrationByNameAndType",
+                "adapterName", "isCPPAdapter", "supportedExtensions"),
             operation<&Impl::getAdapters>("getAdapters", "resourceKind"),
             operation<&Impl::getAdaptersForReading>("getAdaptersForReading", "resource"),
             operation<&Impl::getAdaptersForReadingURI>("getAdaptersForReadingURI", "uri"),

@@ -38,6 +38,9 @@ public:
     /// The prototypes that list the source's extension, whatever its case; "." stands for none.
     virtual std::vector<CPPAdapterV2Ptr> getCPPAdapterStaticForSource(const std::u16string& sourceURI) const;
 
+    /// The first of those that has the section; null if none has.
+    CPPAdapterV2Ptr findPrototype(const std::u16string& source, const std::u16string& section) const;
+
     /// A line ".extension : name" for each extension of each adapter.
     virtual std::vector<std::u16string> getDisplayList() const;
 
@@ -59,8 +62,8 @@ public:
             operation<&Impl::getDisplayList>("getDisplayList"),
             operation<&Impl::getAllAdapterNames>("getAllAdapterNames"),
             operation<&Impl::isAdapterRegisteredByName>("isAdapterRegisteredByName", "adapterName"),
-            operation<&Impl::isAdapterRegisteredByExtension>("isAdapterRegisteredByExtension",
-                "adapterExtension"),
+            operation<&Impl::isAdapterRegisteredByExtension>(
+                "isAdapterRegisteredByExtension", "adapterExtension"),
             operation<&getInstance>("getInstance")).hidden();
         // clang-format on
     }

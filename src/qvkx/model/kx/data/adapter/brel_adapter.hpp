@@ -49,8 +49,10 @@ public:
 
     static constexpr auto description() {
         using namespace qvkx;
+        // clang-format off
         return describe<BRELAdapter>("9a37a458-0465-3435-b53d-a2b8dde1083e",
-                                     operation<&Impl::getPELKORObjectInVqArray>("getPELKORObjectInVqArray"));
+            operation<&Impl::getPELKORObjectInVqArray>("getPELKORObjectInVqArray"));
+        // clang-format on
     }
 
 private:

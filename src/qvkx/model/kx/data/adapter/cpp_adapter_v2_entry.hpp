@@ -23,9 +23,10 @@ public:
 
     static constexpr auto description() {
         using namespace qvkx;
+        // clang-format off
         return describe<CPPAdapterV2Entry>("95cd59ec-fb36-3f92-a61c-3e71339e13f8",
-                                           operation<&Impl::setName>("setName", "name"))
-            .hidden();
+            operation<&Impl::setName>("setName", "name")).hidden();
+        // clang-format on
     }
 
 private:

@@ -33,9 +33,10 @@ public:
 
     static constexpr auto description() {
         using namespace qvkx;
+        // clang-format off
         return describe<DataContainer>("6f83e3c2-2ec8-3dac-b01c-8bc21d7673bd",
-                                       operation<&Impl::destroyContainer>("destroyContainer"))
-            .hidden();
+            operation<&Impl::destroyContainer>("destroyContainer")).hidden();
+        // clang-format on
     }
 };
 

@@ -24,9 +24,10 @@ public:
 
     static constexpr auto description() {
         using namespace qvkx;
+        // clang-format off
         return describe<TestSourceWorkspacePair>("a51d6ff1-3702-3d07-9539-f48fc2150f49",
-                                                 operation<&Impl::clearDataCache>("clearDataCache"))
-            .hidden();
+            operation<&Impl::clearDataCache>("clearDataCache")).hidden();
+        // clang-format on
     }
 };
 

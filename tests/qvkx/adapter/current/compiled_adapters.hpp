@@ -1,21 +1,21 @@
 #pragma once
 
 #include <qvkx/framework/messages.hpp>
-#include <qvkx/model/kx/data/adapter/adapter_cache_v2.hpp>
 #include <qvkx/model/kx/data/adapter/adapter_manager_v2.hpp>
-#include <qvkx/model/kx/data/adapter/adapter_registry_v2.hpp>
+
 #include <testing/errors.hpp>
 #include <testing/fake_adapter.hpp>
+#include <testing/registries.hpp>
 
 #include <gmock/gmock.h>
 
 namespace kx::data::adapter {
 
-/// Starts and ends with no compiled adapter registered or open.
+/// Starts and ends with no adapter registered or open.
 struct CompiledAdapters : testing::Test {
     using Manager = AdapterManagerV2;
     using Script = qvkx::test::FakeAdapter::Script;
-    using Texts = std::vector<std::u16string>;
+    using Texts = qvkx::test::Texts;
     using Calls = std::vector<std::string>;
 
     CompiledAdapters() { reset(); }
@@ -24,8 +24,7 @@ struct CompiledAdapters : testing::Test {
     void reset() {
         for (const auto& script : scripts)
             script->onCall = nullptr;
-        AdapterCacheV2::getInstance()->destroy();
-        AdapterRegistryV2::getInstance()->destroy();
+        qvkx::test::forgetAllAdapters();
     }
 
     Script& add(const std::u16string& name, const Texts& extensions = {u".x"}) {
