@@ -1,6 +1,5 @@
 #include <qvkx/collections/keyed_collection.hpp>
 
-#include <qvkx_host/model/messages.hpp>
 #include <qvkx_host/model/typed_value.hpp>
 
 namespace rz::zero {
@@ -33,7 +32,7 @@ bool KeyedCollection::isFiled(const ModelElement& element) const {
 
 auto KeyedCollection::eraseAt(Position position) -> Position {
     if (position == entries().end())
-        reportException(rz0::messages::IndexOutOfRange(size(), size()));
+        checkIndex(size()); // which raises
     change([&] { evict(position++->second.element); });
     return position;
 }

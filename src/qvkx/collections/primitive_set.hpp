@@ -43,7 +43,7 @@ public:
     /// Answers the position that followed.
     iterator erase(iterator position) {
         if (position == this->end())
-            this->checkIndex(this->size());
+            this->checkIndex(this->size()); // which raises
         erase(*position++);
         return position;
     }

@@ -1,6 +1,5 @@
 #include <qvkx/collections/unordered_element_set.hpp>
 
-#include <qvkx_host/model/messages.hpp>
 #include <qvkx_host/model/uuid.hpp>
 
 namespace rz::zero {
@@ -24,7 +23,7 @@ auto UnorderedElementSetBase::insertElement(ModelElement element) -> std::pair<P
 
 auto UnorderedElementSetBase::eraseAt(Position position) -> Position {
     if (position == m_entries.end())
-        reportException(rz0::messages::IndexOutOfRange(size(), size()));
+        checkIndex(size()); // which raises
     change([&] { evict(*position++); });
     return position;
 }

@@ -1,7 +1,7 @@
 #include <qvkx/model/kx/data/adapter/adapter_manager.hpp>
 
 #include <qvkx/adapter/older/dictionary_adapter.hpp>
-#include <qvkx/adapter/older/find_by_name.hpp>
+#include <qvkx/adapter/older/roster.hpp>
 #include <qvkx/adapter/sources/resource_kinds.hpp>
 #include <qvkx/framework/messages.hpp>
 #include <qvkx/model/kx/data/adapter/adapter_registry.hpp>

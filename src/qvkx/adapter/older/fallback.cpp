@@ -1,6 +1,6 @@
 #include <qvkx/adapter/older/fallback.hpp>
 
-#include <qvkx/adapter/older/find_by_name.hpp>
+#include <qvkx/adapter/older/roster.hpp>
 #include <qvkx/framework/require_alive.hpp>
 #include <qvkx/model/kx/data/adapter/adapter_registry.hpp>
 
