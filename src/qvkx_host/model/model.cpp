@@ -3,6 +3,8 @@
 #include <qvkx_host/model/messages.hpp>
 #include <qvkx_host/support/internal/process_wide.hpp>
 
+#include <unordered_map>
+
 namespace rz::zero {
 namespace {
 
@@ -48,11 +50,6 @@ const meta::Class& Model::metaClass() {
     return meta::internal::lookUpOnce<Impl>(meta::internal::getClassFromMetaRegistry);
 }
 
-ModelElement Model::Impl::findElement(const uuid& uuid) const {
-    const auto found = m_elements.find(uuid);
-    return found == m_elements.end() ? ModelElement() : found->second;
-}
-
 ModelElement Model::Impl::resolveProxy(const ModelElement::Impl& owner, const ModelElement& proxy) const {
     if (!owner.isAlive() || !proxy || !proxy->isProxy())
         return {};
@@ -73,12 +70,10 @@ void Model::Impl::destroy() noexcept {
         Directory()->erase(getUuid());
 
     // Everything is dead before anything is released, since a value's destructor can look at any element.
-    const Index elements = std::exchange(m_elements, {});
-    for (const auto& [uuid, element] : elements)
-        element.get()->leaveModel();
+    const ElementIndex elements = std::move(m_elements);
+    elements.forEach([](ModelElement::Impl& element) { element.leaveModel(); });
     m_journal.close();
-    for (const auto& [uuid, element] : elements)
-        element.get()->invalidate();
+    elements.forEach([](ModelElement::Impl& element) { element.invalidate(); });
 }
 
 } // namespace rz::zero

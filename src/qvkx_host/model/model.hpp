@@ -1,10 +1,10 @@
 #pragma once
 
+#include <qvkx_host/model/element_index.hpp>
 #include <qvkx_host/model/transaction.hpp>
 #include <qvkx_host/model/uuid.hpp>
 
 #include <string>
-#include <unordered_map>
 
 namespace rz::zero {
 
@@ -22,7 +22,7 @@ public:
     std::size_t size() const noexcept { return m_elements.size(); }
 
     /// The live element with this uuid, or an empty handle.
-    ModelElement findElement(const boost::uuids::uuid& uuid) const;
+    ModelElement findElement(const boost::uuids::uuid& uuid) const { return m_elements.find(uuid); }
 
     /// The live element that a proxy held by `owner` stands for; empty if there is none, or only another
     /// proxy.
@@ -45,12 +45,10 @@ private:
     friend class ModelElement::Impl;
     friend class Transaction;
 
-    using Index = std::unordered_map<boost::uuids::uuid, ModelElement, services::hashers::RZ0Hasher>;
-
     explicit Impl(const boost::uuids::uuid& uuid) { comeAlive(uuid); }
     ~Impl() override { destroy(); }
 
-    Index m_elements;
+    ElementIndex m_elements;
     Journal m_journal;
     std::u16string m_uri;
     int m_resolutionPauses = 0;

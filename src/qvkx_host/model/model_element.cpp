@@ -24,25 +24,24 @@ struct AtScopeEnd {
 /// Holds a destroyed element for as long as its destruction can be undone, and then makes it final.
 class ModelElement::Impl::Grave {
 public:
-    explicit Grave(Model::Impl::Index::node_type entry) : m_entry(std::move(entry)) {}
+    explicit Grave(Impl& element) : m_element(element.m_model->m_elements.remove(element)) {}
     Grave(Grave&&) = default;
 
     ~Grave() {
-        if (m_entry.empty())
+        if (m_element.isEmpty())
             return;
-        Impl& element = *m_entry.mapped().get();
-        element.leaveModel();
-        element.invalidate();
+        m_element->leaveModel();
+        m_element->invalidate();
     }
 
     void operator()() {
-        Impl& element = *m_entry.mapped().get();
-        element.setAlive(true);
-        element.m_model->m_elements.insert(std::move(m_entry));
+        m_element->setAlive(true);
+        ElementIndex& index = m_element->m_model->m_elements;
+        index.putBack(std::move(m_element));
     }
 
 private:
-    Model::Impl::Index::node_type m_entry;
+    ModelElement m_element;
 };
 
 ModelElement::Impl::Impl() = default;
@@ -59,10 +58,10 @@ void ModelElement::Impl::create(const Model& model, const boost::uuids::uuid& uu
 
 void ModelElement::Impl::enterModel(Model::Impl& model, const boost::uuids::uuid& uuid) {
     comeAlive(uuid);
-    if (!model.m_elements.try_emplace(getUuid(), This()).second)
+    if (!model.m_elements.add(This()))
         reportException(messages::DuplicateUuid(identifier()));
     m_model = &model;
-    recordUndo([this] { Grave(m_model->m_elements.extract(getUuid())); });
+    recordUndo([this] { const Grave forGood(*this); });
 }
 
 void ModelElement::Impl::destroy() {
@@ -94,7 +93,7 @@ void ModelElement::Impl::destroy() {
 void ModelElement::Impl::retire() {
     checkAlive(); // a child's hook may have destroyed the model
     setAlive(false);
-    recordUndo(Grave(m_model->m_elements.extract(getUuid())));
+    recordUndo(Grave(*this));
 }
 
 void ModelElement::Impl::leaveModel() noexcept {

@@ -187,6 +187,7 @@ protected:
     [[noreturn]] void reportNoSuchProperty(const meta::Property& property) const;
 
 private:
+    friend class ElementIndex;
     friend class Model::Impl;
     friend class ModelElement::Builder;
     class Grave;
@@ -202,6 +203,7 @@ private:
 
     Phase m_phase = Phase::Settled;
     Model::Impl* m_model = nullptr;
+    ModelElement m_nextInIndex;
     ModelElement m_container;
     meta::Property m_containmentFeature;
     std::unique_ptr<const ProxyId> m_proxyId;

@@ -1,5 +1,6 @@
 #include "cell.hpp"
 
+#include <algorithm>
 #include <future>
 #include <set>
 
@@ -50,6 +51,34 @@ TEST_F(Models, RefuseAUuidForAsLongAsItIsTaken) {
     EXPECT_RAISES(Model::create(modelUuid), DuplicateUuid); // the refused one did not free it
     model->destroy();
     EXPECT_TRUE(Model::create(modelUuid));
+}
+
+TEST_F(Models, FindEachElementAsTheyGrowAndAsThatIsUndone) {
+    const auto createCells = [&](std::uint8_t batch, std::uint8_t count) {
+        std::vector<Cell> cells;
+        while (cells.size() < count) // not fresh uuids, which would never share a bucket
+            cells.push_back(Cell::create(model, host::nameBasedUuid({batch}, std::to_string(cells.size()))));
+        return cells;
+    };
+    const auto countFound = [&](const std::vector<Cell>& cells) {
+        return std::ranges::count_if(
+            cells, [&](const Cell& cell) { return model->findElement(cell->getUuid()) == cell; });
+    };
+
+    const std::size_t size = model->size();
+    const std::vector<Cell> kept = createCells(1, 30);
+    std::vector<Cell> undone;
+    {
+        const Transaction abandoned = model->beginTransaction();
+        for (std::size_t index = 0; index < kept.size(); index += 2)
+            kept[index]->destroy();
+        undone = createCells(2, 200);
+        EXPECT_EQ(countFound(kept), 15);
+        EXPECT_EQ(countFound(undone), 200);
+    }
+    EXPECT_EQ(countFound(kept), 30);
+    EXPECT_EQ(countFound(undone), 0);
+    EXPECT_EQ(model->size(), size + 30);
 }
 
 using Containment = CellTest;
