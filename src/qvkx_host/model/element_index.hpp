@@ -6,8 +6,8 @@
 
 namespace rz::zero {
 
-/// The live elements of a model, by uuid: a hash table whose chains run through the elements themselves. So an
-/// element needs no allocation to enter it, and an undo can put one back without failing.
+/// The live elements of a model, by uuid: a hash table whose chains run through the elements themselves. So
+/// an element needs no allocation to enter it, and an undo can put one back without failing.
 class ElementIndex {
 public:
     ElementIndex() = default;
