@@ -27,6 +27,7 @@
 #include <qvkx_host/model/collections/owned_collection.hpp>
 #include <qvkx_host/model/collections/primitive_collection.hpp>
 #include <qvkx_host/model/collections/reference_collection.hpp>
+#include <qvkx_host/model/element_index.hpp>
 #include <qvkx_host/model/fwd.hpp>
 #include <qvkx_host/model/handle.hpp>
 #include <qvkx_host/model/hash.hpp>

@@ -23,7 +23,7 @@ public:
 
     const std::u16string& className() const { return m_className; }
 
-    host::ArrayPtr newObject() const { return omConstructObject(fl::i18n::toUtf8(m_className)); }
+    host::ArrayPtr newObject() const { return host::call(fl::i18n::toUtf8(m_className)); }
 
     std::vector<std::string> methodNames() const {
         std::vector<std::string> names;

@@ -1,6 +1,6 @@
 #include <qvkx/collections/unordered_element_set.hpp>
 
-#include <qvkx_host/model/uuid.hpp>
+#include <qvkx_host/model/hash.hpp>
 
 namespace rz::zero {
 

@@ -10,7 +10,7 @@
 namespace rz::zero {
 
 /// Collects the values and children of an element that does not exist yet, and creates it with all of them,
-/// or not at all. It keeps what it was given, and can create again.
+/// or not at all. It keeps what it was given, and can create again. It is for one thread at a time.
 class ModelElement::Builder {
 public:
     class Orchestrator;
@@ -45,6 +45,7 @@ public:
     ModelElement createChild(Builder& child);
 
 protected:
+    /// The indices of properties count from 1.
     Builder(Model model, std::size_t propertyCount) : m_model(std::move(model)), m_given(propertyCount + 1) {}
 
     void markGiven(std::size_t index) { m_given.set(index); }
@@ -75,6 +76,7 @@ public:
     /// Empty until the builder has created its element in this build.
     ModelElement getCreatedElement(Builder& builder) const;
 
+    /// A build that ends without this leaves none of its elements behind.
     void commit() { m_transaction.commit(); }
 
 private:

@@ -1,6 +1,6 @@
 #include <qvkx_host/model/element_index.hpp>
 
-#include <qvkx_host/model/uuid.hpp>
+#include <qvkx_host/model/hash.hpp>
 
 namespace rz::zero {
 

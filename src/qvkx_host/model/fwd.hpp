@@ -4,7 +4,8 @@
 
 #include <string>
 
-// The host's handles without their bodies, for headers that just pass them on.
+/// \file
+/// The host's handles without their bodies, for headers that just pass them on.
 
 namespace rz::zero {
 

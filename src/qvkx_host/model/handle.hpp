@@ -116,6 +116,7 @@ const Result& lookUpOnce(const Result& (*lookUp)(const std::type_info&)) {
 template <class Self, class Base>
 class Handle : public Base {
 public:
+    /// Raises "NoSuchType" until the class is registered.
     static const meta::Class& metaClass() {
         return meta::internal::lookUpOnce<Self>(meta::internal::getClassFromMetaRegistry);
     }

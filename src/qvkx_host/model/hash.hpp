@@ -1,6 +1,10 @@
 #pragma once
 
+#include <boost/uuid/uuid.hpp>
+
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace qvkx::host {
 
@@ -14,3 +18,21 @@ constexpr std::uint64_t combineHash(std::uint64_t seed, std::uint64_t hash) noex
 }
 
 } // namespace qvkx::host
+
+namespace rz::zero::services::hashers {
+
+/// Hashes what gives a thing its identity.
+struct RZ0Hasher {
+    /// A sum, so that fresh uuids fall into neighbouring buckets and a large model stays kind to the cache.
+    std::size_t operator()(const boost::uuids::uuid& uuid) const noexcept {
+        std::uint64_t words[2];
+        std::memcpy(words, &uuid, sizeof words);
+        return words[0] + words[1];
+    }
+
+    std::size_t operator()(const void* pointer) const noexcept {
+        return reinterpret_cast<std::size_t>(pointer);
+    }
+};
+
+} // namespace rz::zero::services::hashers

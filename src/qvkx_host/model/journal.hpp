@@ -9,7 +9,8 @@
 namespace rz::zero {
 
 /// The open transactions of one model, and the steps that would undo them, newest first. Every change to an
-/// element leaves its inverse here, so that undo is written once.
+/// element leaves its inverse here, so that undo is written once. The model owns its journal; the code of
+/// properties reaches it through `ModelElement::Impl::recordUndo`.
 class Journal {
 public:
     Journal() = default;
@@ -20,7 +21,8 @@ public:
     bool isRecording() const noexcept { return m_innermost && !m_undoing; }
 
     /// Notes how to take back a change that was just made to `subject`, whose memory the step keeps. `undo`
-    /// must not throw. If the step cannot be stored, the change is taken back at once.
+    /// must not throw. If the step cannot be stored, the change is taken back at once. `part`, which may be
+    /// null, names the step for `forget`.
     template <class Undo>
     void record(const ElementImpl& subject, const void* part, Undo undo) {
         Step* step = new (std::nothrow) StepOf<Undo>(std::move(undo));

@@ -1,5 +1,6 @@
 #include <qvkx_host/model/model.hpp>
 
+#include <qvkx_host/model/hash.hpp>
 #include <qvkx_host/model/messages.hpp>
 #include <qvkx_host/support/internal/process_wide.hpp>
 

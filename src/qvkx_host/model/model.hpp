@@ -8,7 +8,7 @@
 
 namespace rz::zero {
 
-/// A model and its elements are for one thread at a time.
+/// The body of a model; see `Model` for its life. A model and its elements are for one thread at a time.
 class Model::Impl final : public ElementImpl {
 public:
     const meta::Class& getMetaClass() const override { return metaClass(); }
@@ -16,6 +16,7 @@ public:
     /// Empty unless this is a registry model.
     const std::u16string& getUri() const noexcept { return m_uri; }
 
+    /// See `Transaction`.
     Transaction beginTransaction(bool keepOldValues = false) { return Transaction(*this, keepOldValues); }
 
     /// The number of live elements.
@@ -24,14 +25,8 @@ public:
     /// The live element with this uuid, or an empty handle.
     ModelElement findElement(const boost::uuids::uuid& uuid) const { return m_elements.find(uuid); }
 
-    /// The live element that a proxy held by `owner` stands for; empty if there is none, or only another
-    /// proxy.
+    /// The live element that a proxy of `owner` stands for; empty if there is none, or only another proxy.
     ModelElement resolveProxy(const ModelElement::Impl& owner, const ModelElement& proxy) const;
-
-    /// The same without loading anything, which this host never does.
-    ModelElement peekResolveProxy(const ModelElement::Impl& owner, const ModelElement& proxy) const {
-        return resolveProxy(owner, proxy);
-    }
 
     /// Whether the getters of keyed collections resolve proxies; see `ResolutionPause`.
     bool resolvesOnRead() const noexcept { return m_resolutionPauses <= 0; }
@@ -53,7 +48,7 @@ private:
     std::u16string m_uri;
     int m_resolutionPauses = 0;
     bool m_frozen = false;
-    bool m_listed = false;
+    bool m_listed = false; ///< whether proxies in other models can find this one
 };
 
 /// Lets a frozen model be changed while it lives. Thawers nest.
@@ -80,7 +75,7 @@ public:
     Thawer thaw() { return Thawer(m_frost.m_model, false); }
 
 private:
-    Thawer m_frost;
+    Thawer m_frost; ///< one that works the other way round
 };
 
 /// While one lives, reading a map or multimap of the model leaves its proxies as they are.

@@ -21,7 +21,8 @@ struct AtScopeEnd {
 
 // Life and death
 
-/// Holds a destroyed element for as long as its destruction can be undone, and then makes it final.
+/// Holds a destroyed element for as long as its destruction can be undone, and then makes it final. As a
+/// step of the journal, calling it brings the element back.
 class ModelElement::Impl::Grave {
 public:
     explicit Grave(Impl& element) : m_element(element.m_model->m_elements.remove(element)) {}
@@ -72,8 +73,7 @@ void ModelElement::Impl::destroy() {
     const ModelElement self = This();
     const AtScopeEnd settle{[this] { m_phase = Phase::Settled; }};
 
-    // Ahead of the transaction: what the hook does to the world outside, such as closing a file, cannot be
-    // undone.
+    // Ahead of the transaction: what the hook does outside, such as closing a file, cannot be undone.
     m_phase = Phase::TakingLeave;
     aboutToDestroy();
     if (!isAlive())

@@ -13,7 +13,7 @@ namespace rz::zero {
 
 /// The body of every element. Its model owns it; once dead it can still be read, and refuses every change
 /// with "CannotModifyDeadElement". Each change runs in a transaction, so one that fails leaves nothing
-/// behind.
+/// behind. Like its model, an element is for one thread at a time.
 class ModelElement::Impl : public ElementImpl {
 public:
     class Changes;
@@ -33,6 +33,7 @@ public:
         return element;
     }
 
+    /// A new handle to this element.
     ModelElement This() const noexcept { return ModelElement::of(this); }
 
     /// Empty once the element's death is final.
@@ -58,6 +59,8 @@ public:
     meta::Property getPropertyByIndex(std::size_t index) const;
 
     /// Raises "NotInvocable" for an operation that has no invoker, or that the tag may not reach.
+    /// A `Value` never owns a host array: a result that the operation gives away (its C++ form returns an
+    /// `ArrayPtr`) is the caller's to free, while one that it only lends must not be freed.
     boost::optional<Value> invoke(const meta::Operation& operation, const std::vector<Value>& arguments,
                                   ReflectionPrivateTag tag = PUBLIC_ACCESS);
     /// @}
@@ -94,10 +97,10 @@ public:
     /// @}
 
     /// @name For the code of properties and collections
-    /// Only `beginChange` checks anything. The rest belongs inside the transaction that it returns.
+    /// Only the first two check anything. The rest belongs inside the transaction that `beginChange` returns.
     /// @{
 
-    /// Raises "CannotModifyDeadElement".
+    /// Both raise "CannotModifyDeadElement".
     void checkAlive() const;
     Transaction beginChange() const;
 
@@ -180,8 +183,8 @@ protected:
     /// Lets go of every other element, without a word to them.
     virtual void basicDisassociateAll() {}
 
-    /// The element's death is final. It drops its links, so that dead elements cannot keep each other's
-    /// memory.
+    /// Called when the element's death is final. Drops its links, or dead elements that refer to each other
+    /// would never be freed.
     virtual void invalidate() noexcept;
 
     [[noreturn]] void reportNoSuchProperty(const meta::Property& property) const;
@@ -192,6 +195,7 @@ private:
     friend class ModelElement::Builder;
     class Grave;
 
+    /// How far `destroy` has come: not begun, in `aboutToDestroy`, or past it.
     enum class Phase : std::uint8_t { Settled, TakingLeave, Dismantling };
 
     void create(const Model& model, const boost::uuids::uuid& uuid);

@@ -2,7 +2,8 @@
 
 #include <qvkx_host/model/fwd.hpp>
 
-// What a query layer needs in order to name classes and their properties. This host evaluates no queries.
+/// \file
+/// What a query layer needs in order to name classes and their properties. This host evaluates no queries.
 
 namespace rz::zero {
 namespace query {

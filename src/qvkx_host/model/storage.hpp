@@ -6,7 +6,7 @@
 
 namespace rz::zero {
 
-/// Which properties of one element have changed, by index.
+/// Which properties of one element have changed, by index. It holds a handle to the element's model.
 class ModelElement::Impl::Changes {
 public:
     static constexpr std::size_t containerIndex = 0;
@@ -31,7 +31,7 @@ private:
 };
 
 /// Changes, with the values from before them. This base keeps the old container; a class with properties adds
-/// their old values.
+/// their old values. The transaction that keeps them owns the storage.
 class ModelElement::Impl::Storage : public Changes {
 public:
     using Changes::Changes;
@@ -39,9 +39,10 @@ public:
     /// Marks a property as changed. The first time, it copies the present value from the element.
     void keep(const Impl& element, std::size_t index);
 
-    void setOldContainer(ModelElement container, meta::Property feature);
+    /// Empty unless `containerIndex` has been marked.
     const ModelElement& getOldContainer() const noexcept { return m_container; }
     const meta::Property& getOldContainmentFeature() const noexcept { return m_containmentFeature; }
+    void setOldContainer(ModelElement container, meta::Property feature);
 
     /// Takes the mark off whatever has its old value again.
     virtual void revertUnchanged(const Impl* element);

@@ -7,7 +7,8 @@
 namespace rz::zero {
 
 /// A scope of changes to one model. One that ends without `commit` undoes everything since its own start, and
-/// the enclosing one goes on. It keeps its model from dying for want of a handle.
+/// the enclosing one goes on. It keeps its model from dying for want of a handle, and belongs to the thread
+/// that is using the model.
 class [[nodiscard]] Transaction {
 public:
     /// Raises "ModelDestroyed" or "ModelFrozen". See `getOldValues` for the flag.
@@ -36,7 +37,7 @@ private:
     Model m_model;
     Journal& m_journal;
     Transaction* m_outer;
-    Journal::Step* m_mark;
+    Journal::Step* m_mark; ///< the newest step from before this transaction
     std::unique_ptr<OldValues> m_oldValues;
     bool m_open = true;
 };

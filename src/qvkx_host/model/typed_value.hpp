@@ -2,7 +2,6 @@
 
 #include <qvkx_host/model/hash.hpp>
 #include <qvkx_host/model/model_element.hpp>
-#include <qvkx_host/model/uuid.hpp>
 #include <qvkx_host/values/fwd.hpp>
 
 #include <boost/optional/optional.hpp>
@@ -14,7 +13,8 @@
 #include <type_traits>
 #include <vector>
 
-// How C++ types go into a `Value` and come out again.
+/// \file
+/// How C++ types go into a `Value` and come out again.
 
 namespace rz::zero {
 
@@ -49,7 +49,8 @@ namespace meta::internal {
 const Type& getTypeFromMetaRegistry(const std::type_info& nativeType);
 } // namespace meta::internal
 
-/// The meta type of single values of a C++ type.
+/// The meta type of single values of a C++ type; raises "NoSuchType" without one. Any thread may ask, and the
+/// reference is good for the life of the process.
 template <class T>
 const meta::Type& metaTypeOf() {
     if constexpr (ElementClass<T>)

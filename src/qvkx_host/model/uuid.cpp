@@ -70,10 +70,3 @@ std::optional<uuid> uuidFromText(std::u16string_view text) {
 }
 
 } // namespace qvkx::host
-
-// A sum, so that fresh uuids fall into neighbouring buckets and a large model stays kind to the cache.
-std::size_t rz::zero::services::hashers::RZ0Hasher::operator()(const uuid& uuid) const noexcept {
-    Words words;
-    std::memcpy(words.data(), &uuid, sizeof words);
-    return words[0] + words[1];
-}

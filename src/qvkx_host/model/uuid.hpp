@@ -2,10 +2,12 @@
 
 #include <boost/uuid/uuid.hpp>
 
-#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
+
+/// \file
+/// The identities of models and elements. Any thread may call these.
 
 namespace qvkx::host {
 
@@ -23,14 +25,3 @@ std::u16string uuidToText(const boost::uuids::uuid& uuid);
 std::optional<boost::uuids::uuid> uuidFromText(std::u16string_view text);
 
 } // namespace qvkx::host
-
-namespace rz::zero::services::hashers {
-
-struct RZ0Hasher {
-    std::size_t operator()(const boost::uuids::uuid& uuid) const noexcept;
-    std::size_t operator()(const void* pointer) const noexcept {
-        return reinterpret_cast<std::size_t>(pointer);
-    }
-};
-
-} // namespace rz::zero::services::hashers

@@ -1,8 +1,9 @@
-#include <qvkx_host/model/typed_value.hpp>
+#include <qvkx_host/model/value.hpp>
 
 #include <qvkx_host/model/messages.hpp>
 #include <qvkx_host/model/meta/members.hpp>
 #include <qvkx_host/model/meta/types.hpp>
+#include <qvkx_host/model/typed_value.hpp>
 
 namespace rz::zero {
 

@@ -17,7 +17,7 @@ public:
     ValueMeta() = default;
     ValueMeta(meta::Type type, MultiplicityKind kind) noexcept : m_type(std::move(type)), m_kind(kind) {}
 
-    /// That of the live collection of a property.
+    /// Describes the live collection of a property.
     explicit ValueMeta(const meta::Property& property);
 
     const meta::Type& getType() const noexcept { return m_type; }
@@ -35,7 +35,8 @@ private:
 
 /// A property value, an argument or a result, as reflection passes it around. It has one of four shapes:
 /// absent; single; a `std::vector` or `std::set` of its own; or the live collection of an element, which it
-/// must not outlive. A host array is held by pointer, and never copied or freed.
+/// must not outlive. A host array is held by pointer, and never copied or freed. Any number of threads
+/// may read a value, unless it holds elements or a live collection, which go with their model.
 ///
 /// The member templates are defined in <qvkx_host/model/typed_value.hpp>. All of them that check a type raise
 /// "CannotCastIncompatibleTypes".
@@ -74,6 +75,7 @@ public:
     static Value of(T content);
     static Value of(const char16_t* text);
 
+    /// `create`, with the property's type for an empty or dead element.
     template <ElementClass T>
     static Value createElementValue(const meta::Property& property, const T& element) {
         return create(typeOf(property), element);
@@ -97,15 +99,16 @@ public:
     template <class T>
     T getValue() const;
 
-    /// The collection of a live value.
+    /// The collection of a live value; any other raises.
     AbstractOwnedCollection& getCollection() const;
 
-    /// The entries of a value that owns a container, each as a single value.
+    /// The entries of a value that owns a container, each as a single value; any other raises.
     std::vector<Value> extract() const;
 
     std::uint64_t hash() const;
     friend bool operator==(const Value& left, const Value& right);
 
+    /// What `Functions` holds for a payload of type `T`.
     template <class T>
     static void genericDeleter(void* payload);
     template <class T>

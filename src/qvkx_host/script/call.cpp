@@ -45,10 +45,6 @@ Outputs omCallMethod(std::string_view className, std::string_view methodName, In
     return COSClass::require(className).requireMethod(methodName).invoke(inputs);
 }
 
-ArrayPtr omConstructObject(std::string_view className, Inputs inputs) {
-    return COSClass::require(className).construct(inputs);
-}
-
 namespace qvkx::host {
 
 Argument::Argument(const char* text) : m_made(vqCreateString(text)) {}

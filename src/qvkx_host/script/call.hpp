@@ -17,8 +17,6 @@ qvkx::host::Outputs kxsvCallFunction(std::string_view name, qvkx::host::Inputs i
 qvkx::host::Outputs omCallMethod(std::string_view className, std::string_view methodName,
                                  qvkx::host::Inputs inputs);
 
-qvkx::host::ArrayPtr omConstructObject(std::string_view className, qvkx::host::Inputs inputs = {});
-
 namespace qvkx::host {
 
 /// An input as a caller writes it: an array, which is borrowed, or a text, a truth value or a number to make
@@ -55,6 +53,7 @@ ArrayPtr call(std::string_view name, Arguments arguments = {});
 /// Calls a method of the object's own class, for its first output. A static one is not given the object.
 ArrayPtr callMethod(const Argument& object, std::string_view name, Arguments arguments = {});
 
+/// A property of the array's first object. A value of the wrong type never reaches the setter.
 ArrayPtr getProperty(const Argument& object, std::string_view name);
 void setProperty(const Argument& object, std::string_view name, const Argument& value);
 

@@ -67,7 +67,11 @@ ClassDefinition& ClassDefinition::constructor(std::function<std::any(Inputs)> ma
     auto body = [className = name, makeState = std::move(makeState)](Inputs inputs) {
         return createObject(COSClass::require(className), makeState(inputs));
     };
-    methods.push_back({shortName(), Method::Kind::Constructor, std::move(signature), std::move(body)});
+    return factory(std::move(body), std::move(signature));
+}
+
+ClassDefinition& ClassDefinition::factory(Method::Body makeObject, std::optional<Signature> signature) {
+    methods.push_back({shortName(), Method::Kind::Constructor, std::move(signature), std::move(makeObject)});
     return *this;
 }
 

@@ -48,6 +48,10 @@ struct ClassDefinition {
     /// that takes the number of inputs is called.
     ClassDefinition& constructor(std::function<std::any(Inputs)> makeState,
                                  std::optional<Signature> signature = {});
+
+    /// A constructor whose body gives the whole object, for a class whose objects are not just a new state.
+    ClassDefinition& factory(Method::Body makeObject, std::optional<Signature> signature = {});
+
     ClassDefinition& method(std::string name, Method::Body body, std::optional<Signature> signature = {});
     ClassDefinition& staticMethod(std::string name, Method::Body body,
                                   std::optional<Signature> signature = {});

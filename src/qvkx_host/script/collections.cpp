@@ -129,6 +129,8 @@ private:
 template <class Family>
 ClassDefinition setClass() {
     const char* self = Family::className;
+    const auto toArray = [](Inputs in) { return Family(in[0]).toArray(); };
+    const auto contains = [](Inputs in) { return vqCreateLogicalScalar(Family(in[0]).contains(in[1])); };
     const auto changing = [](void (Family::*change)(const vqArray*) const) {
         return [change](Inputs in) {
             (Family(in[0]).*change)(in[1]);
@@ -141,12 +143,8 @@ ClassDefinition setClass() {
     };
     return ClassDefinition(self)
         .property("Size", "double", [](const vqArray* object) { return createSize(Family(object).size()); })
-        .method(
-            "toArray", [](Inputs in) { return Family(in[0]).toArray(); },
-            Signature{Family::entryType, {self}})
-        .method(
-            "contains", [](Inputs in) { return vqCreateLogicalScalar(Family(in[0]).contains(in[1])); },
-            Signature{ScriptType::logical, {self, Family::entryType}})
+        .method("toArray", toArray, Signature{Family::entryType, {self}})
+        .method("contains", contains, Signature{ScriptType::logical, {self, Family::entryType}})
         .method("add", changing(&Family::add), Signature{ScriptType::none, {self, Family::entryType}})
         .method("remove", changing(&Family::remove), Signature{ScriptType::none, {self, Family::entryType}})
         .method("clear", clear, Signature{ScriptType::none, {self}});
@@ -179,10 +177,10 @@ ClassDefinition keyedClass(const char* self) {
 }
 
 const char* classNameOf(const AbstractOwnedCollection& collection) {
-    if (const auto* primitives = dynamic_cast<const AbstractPrimitiveCollection*>(&collection))
-        return primitives->getKind() == AbstractPrimitiveCollection::Kind::Sequence
-                   ? "rz.zero.PrimitiveSequence"
-                   : Primitives::className;
+    if (const auto* primitives = dynamic_cast<const AbstractPrimitiveCollection*>(&collection)) {
+        const bool isSequence = primitives->getKind() == AbstractPrimitiveCollection::Kind::Sequence;
+        return isSequence ? "rz.zero.PrimitiveSequence" : Primitives::className;
+    }
     const auto& view = *dynamic_cast<const ReferenceCollection&>(collection).getGenericInterface();
     if (view.isSequenceInterface())
         return "rz.zero.Sequence";

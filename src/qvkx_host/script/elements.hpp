@@ -8,13 +8,13 @@
 
 /// \file
 /// Models and elements as script objects. Each has one script object at a time, which holds one handle to it.
+/// An array that is given may be null, and stays the caller's.
 
 namespace brel {
 class COSClass;
 }
 
-/// The element that the array's first object stands for, dead or alive; empty if the array holds no such
-/// thing.
+/// The element that the array's first object stands for, dead or alive; empty if it stands for none.
 rz::zero::ModelElement modelElementFromVqArray(const vqArray* array);
 
 namespace qvkx::host {

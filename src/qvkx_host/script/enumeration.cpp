@@ -19,8 +19,7 @@ ClassDefinition enumerationDefinition(std::string qualifiedName, std::vector<Enu
         const ArrayPtr numbers = COSClass::require("int32").construct(inputs);
         return omCreateBuiltinBasedArrayFromUnderlyingArray(COSClass::require(name), numbers.get());
     };
-    definition.methods.push_back({definition.shortName(), Method::Kind::Constructor,
-                                  Signature{definition.name, {ScriptType::any}}, std::move(construct)});
+    definition.factory(std::move(construct), Signature{definition.name, {ScriptType::any}});
     return definition;
 }
 
@@ -58,9 +57,9 @@ bool FromAnyAsStringTypeConverter::appliesTo(const vqArray* array) noexcept {
 ArrayPtr FromAnyAsStringTypeConverter::operator()(const vqArray* array) const {
     if (!appliesTo(array))
         return nullptr;
+    const auto names = isText(array) ? std::vector{vqArrayToString_UTF16(array)} : extractTextList(array);
     std::vector<std::int32_t> values;
-    for (const auto& name :
-         isText(array) ? std::vector{vqArrayToString_UTF16(array)} : extractTextList(array))
+    for (const std::u16string& name : names)
         values.push_back(enumerationValue(m_enumeration, fl::i18n::toUtf8(name)));
     return createEnumeration(m_enumeration, values);
 }

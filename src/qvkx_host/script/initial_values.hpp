@@ -15,8 +15,8 @@ std::optional<boost::uuids::uuid> extractUuid(const vqArray* array);
 
 /// A builder of the class that has the fields of one structure element as its values. Each field names a
 /// property with a public mutator, or "NoSuchProperty" is raised. A collection takes a list, and a
-/// containment property takes structures that describe its children. The builder must not outlive the
-/// array.
+/// containment property takes structures that describe its children. Nothing is created yet. The builder
+/// must not outlive the array.
 std::unique_ptr<ModelElement::Builder> createBuilderFromStruct(const vqArray* structure, std::size_t index,
                                                                const Model& model,
                                                                const meta::Class& metaClass);

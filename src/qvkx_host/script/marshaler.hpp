@@ -9,7 +9,8 @@ class AbstractPrimitiveCollection;
 
 namespace rz::zero::qi {
 
-/// Converts between the arrays of scripts and the `Value`s of one meta type. It has no state that changes.
+/// Converts between the arrays of scripts and the `Value`s of one meta type. It never changes, so any thread
+/// may use it. Arrays that it is given stay the caller's.
 class ValueMarshaler {
 public:
     using ArrayPtr = qvkx::host::ArrayPtr;
@@ -37,6 +38,7 @@ public:
     virtual ArrayPtr fromValueVector(const std::vector<Value>& values) const;
     virtual std::vector<Value> toValueVector(const vqArray* array) const;
 
+    /// `fromValueVector` of all that the collection holds.
     ArrayPtr fromCollection(const AbstractPrimitiveCollection& collection) const;
 
     /// A value to store in a property: never absent, but the type's zero for an array that holds none. Raises

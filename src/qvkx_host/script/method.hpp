@@ -8,7 +8,8 @@
 #include <optional>
 
 /// \file
-/// The members of a script class: plain records that hold callables.
+/// The members of a script class: plain records that hold callables. Once their class is defined they never
+/// change, so any thread may call them if their callables allow it.
 
 namespace brel {
 class COSClass;
@@ -79,16 +80,18 @@ private:
     bool (*m_accepts)(const vqArray*) noexcept = nullptr; ///< null for a class
 };
 
+/// What a method takes and gives. The inputs are checked at each call; the result is only declared.
 struct Signature {
     ScriptType result = ScriptType::none;
     std::vector<ScriptType> inputs = {}; ///< an instance method's object included
     std::size_t optionalInputs = 0;      ///< how many may be left out at the end
-    std::string argumentNames = {};
+    std::string argumentNames = {};      ///< for listings, with spaces between them
 
     /// For a method that refuses inputs with errors of its own: only their number is checked for it.
     bool checksOwnInputs = false;
 };
 
+/// A constructor, an instance method or a static method.
 struct Method {
     enum class Kind { Constructor, Instance, Static };
 
@@ -109,6 +112,7 @@ struct Method {
     Outputs invoke(Inputs inputs) const;
 };
 
+/// A value that is read, and perhaps assigned, by name. An array that a setter is given stays the caller's.
 struct Property {
     using Getter = std::function<ArrayPtr(const vqArray* object)>;
     using Setter = std::function<void(const vqArray* object, const vqArray* value)>;

@@ -4,7 +4,8 @@
 
 /// \file
 /// A script object is a class and a state, which may be any copyable C++ value. All arrays that hold the
-/// object share that state, and it is destroyed when the last of them is freed.
+/// object share that state, and it is destroyed when the last of them is freed. The host does not
+/// synchronise it.
 
 namespace qvkx::host {
 

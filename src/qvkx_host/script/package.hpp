@@ -32,10 +32,11 @@ private:
     struct Entry;
     struct Registry;
 
+    /// Defines the class at once, in place of any earlier one.
     static const COSClass& define(qvkx::host::ClassDefinition definition);
     Entry* find(std::string_view shortName) const;
 
-    std::vector<Initializer> m_pending;
+    std::vector<Initializer> m_pending; ///< not run yet
     std::vector<std::unique_ptr<Entry>> m_entries;
 };
 

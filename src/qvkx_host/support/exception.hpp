@@ -25,9 +25,11 @@ public:
     virtual std::u16string GetUnicodeMessageTxt() const = 0;
 };
 
-/// A failure that is named by a message identifier. Catch this to handle every message alike.
+/// A failure that is named by a message identifier. Catch this to handle every message alike. It owns its
+/// message and its text, so it may be kept, or passed to another thread.
 class IMsgIDException : public IUserException {
 public:
+    /// What `GetID` gives for the message.
     static std::string get_error_id(const resource_core::BaseMsgID& message);
 
     virtual const resource_core::BaseMsgID& GetBaseMsgIDObj() const = 0;

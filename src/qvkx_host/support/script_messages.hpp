@@ -2,7 +2,8 @@
 
 #include <qvkx_host/support/exception.hpp>
 
-// Messages about script values that both the host and its clients raise.
+/// \file
+/// Messages about script values that both the host and its clients raise.
 
 namespace PELKOR::string {
 

@@ -25,34 +25,30 @@ char16_t lowerAscii(char16_t c) {
     return c >= u'A' && c <= u'Z' ? char16_t(c - u'A' + u'a') : c;
 }
 
-} // namespace
-
-std::u16string toUtf16(std::string_view text) {
+/// `growth` is the most code units that one of the text can give.
+template <class Result, class Text, class IcuConversion>
+Result convert(Text text, std::size_t growth, IcuConversion icuConvert) {
     if (isAscii(text))
-        return {text.begin(), text.end()};
+        return Result(text.begin(), text.end());
 
-    std::u16string result(text.size(), u'\0'); // no byte gives more than one code unit
+    Result result(growth * text.size(), 0);
     std::int32_t length = 0;
     UErrorCode status = U_ZERO_ERROR;
-    u_strFromUTF8WithSub(result.data(), icuLength(result), &length, text.data(), icuLength(text),
-                         replacementCharacter, nullptr, &status);
+    icuConvert(result.data(), icuLength(result), &length, text.data(), icuLength(text), replacementCharacter,
+               nullptr, &status);
     icuCheck(status);
     result.resize(length);
     return result;
 }
 
-std::string toUtf8(std::u16string_view text) {
-    if (isAscii(text))
-        return {text.begin(), text.end()};
+} // namespace
 
-    std::string result(3 * text.size(), '\0'); // no code unit gives more than three bytes
-    std::int32_t length = 0;
-    UErrorCode status = U_ZERO_ERROR;
-    u_strToUTF8WithSub(result.data(), icuLength(result), &length, text.data(), icuLength(text),
-                       replacementCharacter, nullptr, &status);
-    icuCheck(status);
-    result.resize(length);
-    return result;
+std::u16string toUtf16(std::string_view text) {
+    return convert<std::u16string>(text, 1, u_strFromUTF8WithSub);
+}
+
+std::string toUtf8(std::u16string_view text) {
+    return convert<std::string>(text, 3, u_strToUTF8WithSub);
 }
 
 bool equalsIgnoringCase(std::u16string_view left, std::u16string_view right) {

@@ -76,7 +76,8 @@ bool vqIsA(const vqArray* array, std::string_view className) noexcept;
 /// string, fields may come in any order, objects are compared by identity, and null equals only null.
 bool vqIsEqual(const vqArray* left, const vqArray* right) noexcept;
 
-/// A copy that no later change to the original reaches. Every copy is such a one, so none needs to copy data.
+/// A copy that no later change to the original reaches. That holds for every copy, so it is the same as
+/// `vqCreateSharedDataCopy`.
 inline qvkx::host::ArrayPtr vqCreateDeepCopy(const vqArray* array) {
     return vqCreateSharedDataCopy(array);
 }

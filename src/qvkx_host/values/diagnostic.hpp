@@ -8,7 +8,7 @@
 
 /// \file
 /// A diagnostic is a list of messages for the user; null is the empty list. Put one that comes as a plain
-/// `kxsvDiagnostic` in a `qvkx::host::DiagnosticPtr`.
+/// `kxsvDiagnostic` in a `qvkx::host::DiagnosticPtr`. It is not synchronised.
 
 /// A diagnostic of one item.
 qvkx::host::DiagnosticPtr kxsvCreateDiagnostic(const resource_core::BaseMsgID& message);

@@ -2,7 +2,8 @@
 
 #include <memory>
 
-// The host's values by name only, for headers that just pass them on.
+/// \file
+/// The host's values by name only, for headers that just pass them on.
 
 struct vqArray_tag;
 using vqArray = vqArray_tag;
@@ -29,6 +30,7 @@ struct DiagnosticDeleter {
     void operator()(kxsvDiagnostic diagnostic) const noexcept { kxsvDestroyDiagnostic(diagnostic); }
 };
 
+/// The sole owners of an array and of a diagnostic.
 using ArrayPtr = std::unique_ptr<vqArray, TVqArrayDeleter>;
 using DiagnosticPtr = std::unique_ptr<kxsvDiagnosticImpl, DiagnosticDeleter>;
 

@@ -90,7 +90,7 @@ brel::COSInterface* omFindArrayElement(const vqArray* array, std::size_t index) 
 }
 
 void omSetArrayElement(vqArray* array, std::size_t index, COSInterfacePtr object) {
-    slotAt(array, index);
+    slotAt(array, index); // for its checks
     const auto arrayClass = vqGetClassName(array);
     if (!object)
         reportException(PELKOR::values::NoObject(index, arrayClass));

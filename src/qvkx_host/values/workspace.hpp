@@ -9,8 +9,8 @@
 #include <string_view>
 
 /// \file
-/// A workspace is a set of variables, each a UTF-8 name and an array. It is not synchronised. A null
-/// workspace raises `PELKOR::values::NoWorkspace`.
+/// A workspace is a set of variables, each a UTF-8 name and an array that it owns. It is not synchronised. A
+/// null workspace raises `PELKOR::values::NoWorkspace`.
 
 /// An empty workspace. The size is only a hint: a workspace grows as needed.
 boost::shared_ptr<inWorkSpace_tag> inCreateWorkspace(int size);

@@ -37,7 +37,7 @@ struct GenericAccess : testing::Test {
     Value sampleOf(const Type& type) {
         if (type->isClass())
             return Value::of(builderFor(type)->create());
-        if (type == StandardTypes::vqArrayMeta())
+        if (type == metaTypeOf<vqArray*>())
             return Value::of(array.get());
         const Enum enumeration = Enum::cast(type);
         const std::u16string text = enumeration ? enumeration->getLiterals().back()->getName() : u"true";
@@ -85,7 +85,7 @@ TEST_F(GenericAccess, BuildsReadsAndWritesEveryClass) {
                 continue;
             plain->setPropertyValue(property, value, anyAccess);
             const Value copy = plain->getPropertyValue(property, anyAccess);
-            if (property->getType() == StandardTypes::vqArrayMeta())
+            if (property->getType() == metaTypeOf<vqArray*>())
                 EXPECT_TRUE(vqIsEqual(copy.getValue<vqArray*>(), array.get()));
             else
                 EXPECT_EQ(copy, value);

@@ -1,8 +1,6 @@
 #include "cell.hpp"
 
 #include <algorithm>
-#include <future>
-#include <set>
 
 namespace qvkx::test::models {
 namespace {
@@ -149,29 +147,6 @@ TEST_F(Reflection, ARequestThatNothingHandlesIsAnError) {
     EXPECT_FALSE(a->hasPropertyValue(link));
     EXPECT_RAISES(a->getPropertyValue(link), NoSuchProperty);
     EXPECT_RAISES(a->setPropertyValue(link, Value::of(b)), NoSuchProperty);
-}
-
-TEST(Uuids, FreshOnesDifferWithinAndBetweenThreads) {
-    const auto draw = [] {
-        std::vector<boost::uuids::uuid> uuids(1000);
-        std::ranges::generate(uuids, host::freshUuid);
-        return uuids;
-    };
-    std::set<boost::uuids::uuid> distinct;
-    for (const auto& uuids : {draw(), std::async(std::launch::async, draw).get()})
-        distinct.insert(uuids.begin(), uuids.end());
-    EXPECT_EQ(distinct.size(), 2000u);
-}
-
-TEST(Uuids, HaveOneTextForm) {
-    const auto dns = host::uuidFromText(u"6BA7B810-9dad-11d1-80b4-00c04fd430c8");
-    ASSERT_TRUE(dns);
-    EXPECT_EQ(host::uuidToText(host::nameBasedUuid(*dns, "www.example.com")),
-              u"5df41881-3aed-3515-88a7-2f4a814cf09e");
-    for (const auto* text :
-         {u"", u"6ba7b810-9dad-11d1-80b4-00c04fd430cg", u"6ba7b81009dad-11d1-80b4-00c04fd430c8",
-          u"6ba7b81-09dad-11d1-80b4-00c04fd430c8"})
-        EXPECT_FALSE(host::uuidFromText(text));
 }
 
 } // namespace

@@ -18,6 +18,10 @@ ArrayPtr echo(Inputs inputs) {
 }
 
 ClassDefinition counterClass() {
+    const auto getCount = [](const vqArray* object) { return vqCreateNumericScalar(stateOf<int>(object)); };
+    const auto setCount = [](const vqArray* object, const vqArray* value) {
+        stateOf<int>(object) = extractInt32(value);
+    };
     ClassDefinition counter("demo.counting.Counter");
     return counter.constructor([](Inputs) { return 0; }, Signature{counter.name})
         .constructor([](Inputs in) { return extractInt32(in[0]); }, Signature{counter.name, {"int32 scalar"}})
@@ -25,10 +29,7 @@ ClassDefinition counterClass() {
         .method("kind", [](Inputs) { return vqCreateString("plain"); })
         .staticMethod("swap", [](Inputs in) { return Outputs(echo({in[1]}), echo({in[0]})); })
         .property("step", ScriptType::int32, [](const vqArray*) { return vqCreateNumericScalar(1); })
-        .property(
-            "count", ScriptType::int32,
-            [](const vqArray* object) { return vqCreateNumericScalar(stateOf<int>(object)); },
-            [](const vqArray* object, const vqArray* value) { stateOf<int>(object) = extractInt32(value); });
+        .property("count", ScriptType::int32, getCount, setCount);
 }
 
 TEST(ScriptClass, IsConstructedCalledAndAssignedByName) {
@@ -73,9 +74,8 @@ TEST(ScriptClass, InheritsOverridesAndHidesMembers) {
     loud.inherits("demo.counting.Counter")
         .constructor([](Inputs) { return 10; })
         .method("kind", [](Inputs) { return vqCreateString("loud"); })
-        .method("secret", echo)
-        .methods.back()
-        .hidden = true;
+        .method("secret", echo);
+    loud.methods.back().hidden = true;
     EXPECT_THAT(defineClass(loud).visibleMembers(),
                 ElementsAre("Loud", "kind", "step", "count", "next", "swap"));
 

@@ -7,8 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
 #include <cmath>
-#include <functional>
 
 using namespace PELKOR::values;
 using namespace std::string_literals;
@@ -150,37 +150,31 @@ TEST(Array, TextIsReadFromCharactersAndStringScalars) {
 }
 
 TEST(Array, EqualityIsByValue) {
-    const std::function<ArrayPtr()> distinct[] = {[] { return ArrayPtr(); },
-                                                  [] { return vqCreateNumericScalar(1.0); },
-                                                  [] { return vqCreateNumericScalar(std::nan("")); },
-                                                  [] { return vqCreateNumericScalar(1); },
-                                                  [] { return vqCreateNumericScalar(1U); },
-                                                  [] {
-                                                      return vqCreateNumericArray({1, 2}, {1, 2});
-                                                  },
-                                                  [] {
-                                                      return vqCreateNumericArray({2, 1}, {1, 2});
-                                                  },
-                                                  [] { return vqCreateString("a"); },
-                                                  [] { return vqCreateString("b"); },
-                                                  [] { return vqCreateStringScalar(u""); },
-                                                  [] { return vqCreateStringScalar({}); },
-                                                  [] { return cellOf(vqCreateString("a")); },
-                                                  [] { return cellOf(vqCreateString("b")); },
-                                                  [] { return structWith({"a"}, 1); },
-                                                  [] {
-                                                      return structWith({"a", "b"}, 1);
-                                                  },
-                                                  [] {
-                                                      return structWith({"a", "c"}, 1);
-                                                  },
-                                                  [] {
-                                                      return structWith({"a", "b"}, 2);
-                                                  }};
-    for (const auto& left : distinct)
-        for (const auto& right : distinct)
-            EXPECT_EQ(vqIsEqual(left().get(), right().get()), &left == &right)
-                << &left - distinct << " and " << &right - distinct;
+    const auto distinctArrays = [] {
+        return std::array{
+            ArrayPtr(),
+            vqCreateNumericScalar(1.0),
+            vqCreateNumericScalar(std::nan("")),
+            vqCreateNumericScalar(1),
+            vqCreateNumericScalar(1U),
+            vqCreateNumericArray({1, 2}, {1, 2}),
+            vqCreateNumericArray({2, 1}, {1, 2}),
+            vqCreateString("a"),
+            vqCreateString("b"),
+            vqCreateStringScalar(u""),
+            vqCreateStringScalar({}),
+            cellOf(vqCreateString("a")),
+            cellOf(vqCreateString("b")),
+            structWith({"a"}, 1),
+            structWith({"a", "b"}, 1),
+            structWith({"a", "c"}, 1),
+            structWith({"a", "b"}, 2),
+        };
+    };
+    const auto left = distinctArrays(), right = distinctArrays();
+    for (std::size_t i = 0; i < left.size(); ++i)
+        for (std::size_t j = 0; j < right.size(); ++j)
+            EXPECT_EQ(vqIsEqual(left[i].get(), right[j].get()), i == j) << i << " and " << j;
 
     EXPECT_TRUE(vqIsEqual(structWith({"a", "b"}, 1).get(), structWith({"b", "a"}, 1).get()));
     EXPECT_TRUE(vqIsEqual(vqCreateNumericScalar(0.0).get(), vqCreateNumericScalar(-0.0).get()));

@@ -5,6 +5,7 @@
 #include <qvkx/model/pattern/description.hpp>
 
 #include <qvkx_host/model/typed_value.hpp>
+#include <qvkx_host/model/uuid.hpp>
 #include <qvkx_host/script/conversion.hpp>
 #include <qvkx_host/script/elements.hpp>
 #include <qvkx_host/script/method.hpp>

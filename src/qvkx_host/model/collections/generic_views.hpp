@@ -11,7 +11,8 @@ namespace rz::zero {
 class ReferenceCollection;
 
 /// A collection of elements as code sees it that does not know their class. As it stands it is the view of a
-/// set; the three questions tell which of the derived views it is.
+/// set; the three questions tell which of the derived views it is. The collection owns its view, and a call
+/// fails as the collection's own operation does.
 ///
 /// Empty and dead handles are ignored. An element of another class is never found, and a change that is given
 /// one raises "CannotAddIncompatibleTypes".

@@ -6,7 +6,8 @@
 
 namespace rz::zero {
 
-/// Access by index to a sequence of plain values, for code that does not know their type.
+/// Access by index to a sequence of plain values, for code that does not know their type. The sequence owns
+/// its view.
 class GenericPrimitiveSequenceInterface {
 public:
     virtual Value genericAt(std::size_t index) const = 0;
@@ -23,9 +24,6 @@ public:
 protected:
     ~GenericPrimitiveSequenceInterface() = default;
 };
-
-/// Only sequences have a view.
-using GenericPrimitiveInterface = GenericPrimitiveSequenceInterface;
 
 /// A collection of texts or enumeration values. A `Value` that is not a single one of its type raises
 /// "CannotCastIncompatibleTypes" before anything changes.

@@ -7,6 +7,9 @@
 #include <cstdint>
 #include <memory>
 
+/// \file
+/// The members of a meta class. `NamedElement::Impl` says who owns them, and when they can change.
+
 namespace rz::zero {
 
 /// How a property holds its values. Not the numbering of a value's `MultiplicityKind`.
@@ -39,6 +42,7 @@ private:
     bool m_ordered = false;
 };
 
+/// A value, or a collection of values, that each element of a class has.
 class Property::Impl final : public TypedElement::Impl {
 public:
     const Class& getMetaClass() const override { return Property::metaClass(); }
@@ -101,11 +105,13 @@ public:
     virtual ~AbstractMethodInvoker() = default;
 
     /// No value for an operation without a result. Raises "InvalidValue" for the wrong number of arguments,
-    /// and for a target that is null, dead or of another class; then what `Value::getValue` raises.
+    /// and for a target that is null, dead or of another class; then what `Value::getValue` raises. See
+    /// `ModelElement::Impl::invoke` for who frees a host array.
     virtual boost::optional<Value> invoke(ModelElement::Impl* target,
                                           const std::vector<Value>& arguments) const = 0;
 };
 
+/// A parameter of an operation.
 class Argument::Impl final : public TypedElement::Impl {
 public:
     const Class& getMetaClass() const override { return Argument::metaClass(); }
@@ -119,6 +125,7 @@ private:
     bool m_input = true;
 };
 
+/// A function of a class. Its type is that of its result, and it owns its arguments and its invoker.
 class Operation::Impl final : public TypedElement::Impl {
 public:
     const Class& getMetaClass() const override { return Operation::metaClass(); }
@@ -129,11 +136,9 @@ public:
     bool isAbstract() const noexcept { return m_abstract; }
     bool isStatic() const noexcept { return m_static; }
     bool isPublic() const noexcept { return m_public; }
-    bool isEvent() const noexcept { return m_event; }
     void setIsAbstract(bool isAbstract) { change(m_abstract, isAbstract); }
     void setIsStatic(bool isStatic) { change(m_static, isStatic); }
     void setIsPublic(bool isPublic) { change(m_public, isPublic); }
-    void setIsEvent(bool isEvent) { change(m_event, isEvent); }
 
     /// Null for an operation that reflection cannot call.
     const AbstractMethodInvoker* getInvoker() const noexcept { return m_invoker.get(); }
@@ -147,7 +152,6 @@ private:
     bool m_abstract = false;
     bool m_static = false;
     bool m_public = true;
-    bool m_event = false;
 };
 
 } // namespace meta

@@ -11,8 +11,8 @@ namespace rz::zero::meta {
 class AbstractMetaPackage;
 
 /// A node in the tree of packages, types and members. Meta elements live in the meta registry's model, which
-/// is frozen except while a metamodel is built: after that, any thread may read them and none can change
-/// them.
+/// is frozen except while a metamodel is built. After that any thread may read them, and every setter raises
+/// "ModelFrozen".
 class NamedElement::Impl : public ModelElement::Impl {
 public:
     const std::u16string& getName() const noexcept { return m_name; }
@@ -79,6 +79,7 @@ private:
     bool m_hidden = false;
 };
 
+/// Holds types and other packages. A root package is registered under its URI.
 class Package::Impl final : public NamedElement::Impl {
 public:
     const Class& getMetaClass() const override { return Package::metaClass(); }

@@ -36,7 +36,7 @@ public:
     /// Empty if none is registered under the URI.
     Package getRootPackage(const std::u16string& uri) const;
 
-    /// Either factory may be null.
+    /// This and the next are for whoever builds a metamodel. Either factory may be null.
     void registerType(const Type& type, CollectionFactory collectionFactory, BuilderFactory builderFactory);
 
     /// Empty names are left out. The native type of a class is its handle.
@@ -69,13 +69,11 @@ namespace internal {
 PrimitiveType getPrimitiveTypeFromMetaRegistry(std::u16string_view name);
 } // namespace internal
 
-/// The host's primitive types that code asks for most, without a look-up by name.
+/// The host's primitive types that code asks for most. `metaTypeOf` gives any other.
 struct StandardTypes {
     static const Type& stringMeta() { return metaTypeOf<std::u16string>(); }
     static const Type& stdstringMeta() { return metaTypeOf<std::string>(); }
-    static const Type& booleanMeta() { return metaTypeOf<bool>(); }
     static const Type& integerMeta() { return metaTypeOf<std::int32_t>(); }
-    static const Type& vqArrayMeta() { return metaTypeOf<vqArray*>(); }
 };
 
 } // namespace rz::zero::meta

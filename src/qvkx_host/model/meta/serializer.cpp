@@ -18,8 +18,8 @@ public:
     using Read = T (*)(const std::u16string&);
 
     static void add(PropertySerializerRegistry& registry, Write write, Read read) {
-        registry.registerPropertySerializer(metaTypeOf<T>(),
-                                            std::make_unique<StandardSerializer>(write, read));
+        auto serializer = std::make_unique<StandardSerializer>(write, read);
+        registry.registerPropertySerializer(metaTypeOf<T>(), std::move(serializer));
     }
 
     StandardSerializer(Write write, Read read)
@@ -39,6 +39,18 @@ bool parseTruth(const std::u16string& text) {
     return text == u"true";
 }
 
+std::u16string writeTruth(const bool& truth) {
+    return truth ? u"true" : u"false";
+}
+
+std::int32_t parseInteger(const std::u16string& text) {
+    return boost::lexical_cast<std::int32_t>(toUtf8(text));
+}
+
+std::u16string writeInteger(const std::int32_t& number) {
+    return toUtf16(std::to_string(number));
+}
+
 } // namespace
 
 PropertySerializerRegistry* PropertySerializerRegistry::getInstance() {
@@ -50,14 +62,12 @@ PropertySerializerRegistry* PropertySerializerRegistry::getInstance() {
 
 PropertySerializerRegistry::PropertySerializerRegistry() {
     const auto asItIs = [](const std::u16string& text) { return text; };
+    const auto widen = [](const std::string& text) { return toUtf16(text); };
+    const auto narrow = [](const std::u16string& text) { return toUtf8(text); };
     StandardSerializer<std::u16string>::add(*this, asItIs, asItIs);
-    StandardSerializer<std::string>::add(
-        *this, [](const auto& text) { return toUtf16(text); }, [](const auto& text) { return toUtf8(text); });
-    StandardSerializer<bool>::add(
-        *this, [](const auto& truth) { return std::u16string(truth ? u"true" : u"false"); }, parseTruth);
-    StandardSerializer<std::int32_t>::add(
-        *this, [](const auto& number) { return toUtf16(boost::lexical_cast<std::string>(number)); },
-        [](const auto& text) { return boost::lexical_cast<std::int32_t>(toUtf8(text)); });
+    StandardSerializer<std::string>::add(*this, widen, narrow);
+    StandardSerializer<bool>::add(*this, writeTruth, parseTruth);
+    StandardSerializer<std::int32_t>::add(*this, writeInteger, parseInteger);
 }
 
 void PropertySerializerRegistry::registerPropertySerializer(const Type& type,

@@ -6,11 +6,16 @@
 #include <optional>
 #include <typeinfo>
 
+/// \file
+/// The types of a metamodel. `NamedElement::Impl` says who owns them, and when they can change.
+
 namespace rz::zero::meta {
 
 /// Makes the collection for a many-valued property of the factory's type.
 using CollectionFactory = std::unique_ptr<AbstractOwnedCollection> (*)(const ModelElement& owner,
                                                                        const Property&);
+
+/// Makes a builder for an element of the factory's class.
 using BuilderFactory = std::unique_ptr<ModelElement::Builder> (*)(const Model&);
 
 class Type::Impl : public NamedElement::Impl {
@@ -43,6 +48,7 @@ private:
     CollectionFactory m_collectionFactory = nullptr;
 };
 
+/// The type of elements. It owns its properties and operations, and has at most one superclass.
 class Class::Impl final : public Type::Impl {
 public:
     const Class& getMetaClass() const override { return Class::metaClass(); }
@@ -89,6 +95,7 @@ private:
     bool m_abstract = false;
 };
 
+/// The type of values that reflection does not look into, such as texts, arrays and shared pointers.
 class PrimitiveType::Impl final : public Type::Impl {
 public:
     const Class& getMetaClass() const override { return PrimitiveType::metaClass(); }
@@ -112,6 +119,7 @@ private:
     std::optional<std::u16string> m_publicId;
 };
 
+/// The type of named integers. It owns its literals.
 class Enum::Impl final : public Type::Impl {
 public:
     const Class& getMetaClass() const override { return Enum::metaClass(); }

@@ -32,10 +32,7 @@ ArrayPtr constructInt32(Inputs inputs) {
 }
 
 ClassDefinition int32Class() {
-    ClassDefinition definition("int32");
-    definition.methods.push_back(
-        {"int32", Method::Kind::Constructor, Signature{"int32", {ScriptType::any}}, constructInt32});
-    return definition;
+    return ClassDefinition("int32").factory(constructInt32, Signature{"int32", {ScriptType::any}});
 }
 
 ArrayPtr modelUuid(const vqArray* object) {
@@ -46,22 +43,21 @@ ArrayPtr modelUuid(const vqArray* object) {
 }
 
 ClassDefinition modelClass() {
-    ClassDefinition definition("rz.zero.Model");
-    definition.methods.push_back({"Model", Method::Kind::Constructor, Signature{definition.name},
-                                  [](Inputs) { return wrapModel(Model::create()); }});
-    return definition.property("UUID", ScriptType::characters, modelUuid);
+    return ClassDefinition("rz.zero.Model")
+        .factory([](Inputs) { return wrapModel(Model::create()); }, Signature{"rz.zero.Model"})
+        .property("UUID", ScriptType::characters, modelUuid);
 }
 
 ClassDefinition elementClass() {
+    using Object = const vqArray*;
+    const auto uuid = [](Object object) { return createText(unwrapLiveElement(object)->identifier()); };
+    const auto model = [](Object object) { return wrapModel(unwrapLiveElement(object)->getModel()); };
+    const auto classOf = [](Object object) { return wrapElement(unwrapLiveElement(object)->getMetaClass()); };
     return abstractClass("rz.zero.ModelElement")
         .inherits(heterogeneousClassName)
-        .property("UUID", ScriptType::characters,
-                  [](const vqArray* object) { return createText(unwrapLiveElement(object)->identifier()); })
-        .property("Model", "rz.zero.Model",
-                  [](const vqArray* object) { return wrapModel(unwrapLiveElement(object)->getModel()); })
-        .property("MetaClass", "rz.zero.meta.Class", [](const vqArray* object) {
-            return wrapElement(unwrapLiveElement(object)->getMetaClass());
-        });
+        .property("UUID", ScriptType::characters, uuid)
+        .property("Model", "rz.zero.Model", model)
+        .property("MetaClass", "rz.zero.meta.Class", classOf);
 }
 
 ClassDefinition metaElementClass(const meta::Class& metaClass) {
