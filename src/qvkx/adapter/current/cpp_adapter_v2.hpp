@@ -28,6 +28,8 @@ public:
 
     virtual ~CPPAdapterV2();
 
+    // Adapter libraries are built against this order of the virtual functions: add none in between.
+
     /// @name The prototype
     /// @{
 
@@ -48,9 +50,6 @@ public:
     virtual bool isSourceValid(const std::u16string& source) = 0;
     virtual bool supportsReading(const std::u16string& source) = 0;
     virtual bool supportsWriting(const std::u16string& source) = 0;
-
-    /// By default `CPPAdapter`.
-    virtual kx::data::adapter::AdapterType getType();
     /// @}
 
     /// @name An instance
@@ -69,13 +68,8 @@ public:
 
     virtual std::u16string getCurrentChecksum() = 0;
 
-    /// Asked after each successful read. By default there are no variants, and no controls.
-    virtual bool hasVariants();
-    virtual std::vector<std::u16string> getVariantControls();
-
-    /// For callers that hold the adapter itself; the managers ask neither. By default it is ready.
+    /// For callers that hold the adapter itself; the managers do not ask.
     virtual bool hasData() = 0;
-    virtual bool isReady();
     /// @}
 
     /// @name Reading and writing
@@ -90,8 +84,18 @@ public:
     virtual bool writeData(const WorkspacePtr& workspace, const WorkspacePtr& conditionalWorkspace,
                            MetaData& metadata, const ChangeReport& changes, AdapterError& error) = 0;
 
+    /// Asked after each successful read. By default there are no variants, and no controls.
+    virtual bool hasVariants();
+    virtual std::vector<std::u16string> getVariantControls();
+
     /// By default empties the workspace and reports `Unsupported`.
     virtual bool getConditionalData(const WorkspacePtr& workspace, const ConditionControlChangeReport& report,
                                     const std::u16string& prevChecksum, AdapterError& error);
     /// @}
+
+    /// By default `CPPAdapter`.
+    virtual kx::data::adapter::AdapterType getType();
+
+    /// For callers that hold the adapter itself; the managers do not ask. By default it is ready.
+    virtual bool isReady();
 };
