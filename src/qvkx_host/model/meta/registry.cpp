@@ -20,7 +20,8 @@ template <class Map>
 const typename Map::mapped_type& require(const Map& types, const std::type_info& nativeType) {
     const auto* type = findAlive(types, nativeType);
     if (!type)
-        reportException(rz0::messages::NoSuchType(boost::core::demangle(nativeType.name())));
+        reportException(
+            rz0::messages::NoSuchType(fl::i18n::toUtf16(boost::core::demangle(nativeType.name()))));
     return *type;
 }
 
