@@ -97,6 +97,15 @@ TEST(MetaPackage, IdentifiersAreDistinctAndTheSameInEveryRun) {
     EXPECT_EQ(handles()[213]->identifier(), u"98e85a72-db79-351b-92b4-ab807c1b8148");
 }
 
+TEST(MetaPackage, TheRootIsUnnamedAndImportsOnlyTheHostsPackage) {
+    const Package root = Package::cast(handles()[0]);
+    EXPECT_EQ(root->getName(), u"");
+    EXPECT_TRUE(root->getUri().ends_with(u"/rz0/kx_data_adapter/Y1904c"));
+    EXPECT_EQ(root->getImportedPackageURIs(),
+              std::vector<std::u16string>{std::u16string(AbstractMetaPackage::hostPackageUri)});
+    EXPECT_TRUE(AbstractMetaPackage::hostPackageUri.ends_with(u"/rz0/meta/19700101"));
+}
+
 TEST(MetaPackage, IsRegisteredUnderItsNamesWithItsInvokersAndSerializers) {
     const MetaRegistry& registry = *MetaRegistry::getInstance();
     const Package root = Package::cast(handles()[0]);
