@@ -38,7 +38,8 @@ bool merge(Roster& roster, const std::u16string& kind, const Adapter& adapter) {
     return true;
 }
 
-/// All or nothing, so that a refused list does not cost the kind its adapters.
+/// All or nothing, so that a refused list does not cost the kind its adapters. The entry owns its adapters,
+/// so an old one that is not taken back, a namesake behind an earlier one included, is destroyed.
 void replaceAdapters(const AdapterRegistryEntry& entry, const Adapters& given) {
     Adapters taken;
     for (const Adapter& adapter : given)
@@ -47,7 +48,7 @@ void replaceAdapters(const AdapterRegistryEntry& entry, const Adapters& given) {
 
     rz::zero::Transaction transaction = entry->beginChange();
     for (const Adapter& old : adaptersOf(entry))
-        if (std::ranges::find(given, old) == given.end())
+        if (std::ranges::find(taken, old) == taken.end())
             old->destroy();
     entry->getAdapterMutable().clear();
     for (const Adapter& adapter : taken)

@@ -84,8 +84,12 @@ TEST_F(AdapterRegistryTest, SettingARegistrationDestroysOnlyWhatDoesNotComeBack)
                   rz0::messages::CannotCreateCrossModelAssociation);
     EXPECT_THAT(registry->getAdapters(kind(u".a")), ElementsAre(c, a));
 
-    registry->setRegistration(kind(u".new"), {adapter(u"N"), adapter(u"N")});
-    EXPECT_EQ(registry->getAdapters(kind(u".new")).size(), 2u) << "a new entry takes namesakes too";
+    const auto n1 = adapter(u"N"), n2 = adapter(u"N");
+    registry->setRegistration(kind(u".new"), {n1, n2});
+    EXPECT_THAT(registry->getAdapters(kind(u".new")), ElementsAre(n1, n2)) << "a new entry takes namesakes";
+    registry->setRegistration(kind(u".new"), {n1, n2});
+    EXPECT_THAT(registry->getAdapters(kind(u".new")), ElementsAre(n1));
+    EXPECT_FALSE(n2) << "a namesake that is not taken back must not outlive its entry";
 }
 
 TEST_F(AdapterRegistryTest, TheWaysOfRemovingDifferInWhatTheyKeep) {

@@ -47,8 +47,8 @@ public:
     virtual void addRegistration(const ResourceKind& resourceKind, const Adapter& adapter,
                                  bool addToDefaults);
 
-    /// Destroys those of the kind's adapters that are not in the list. If the kind had an entry, only the
-    /// first adapter of each name is taken.
+    /// If the kind had an entry, only the first adapter of each name is taken, and those of the entry's
+    /// adapters that are not taken are destroyed.
     virtual void setRegistration(const ResourceKind& resourceKind, const Adapters& adapters);
 
     /// The kind stays allowed.
