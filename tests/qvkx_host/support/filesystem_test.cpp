@@ -4,12 +4,38 @@
 
 #include <gtest/gtest.h>
 
+#include <grp.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 using namespace fl::filesystem;
+using std::filesystem::perms;
+
+namespace {
+
+/// 1 when the file is readable, 0 when not, asked by a child that the permission bits bind: root may read
+/// and write every file, so a child of root becomes an unprivileged user first. Anything else means the
+/// child could not ask.
+int readableToAUser(const std::u16string& path) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        constexpr uid_t nobody = 65534;
+        if (::geteuid() == 0 &&
+            (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0))
+            ::_exit(2);
+        ::_exit(access(path, AccessMode::Readable) ? 1 : 0);
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
+}
+
+} // namespace
 
 TEST(FileSystem, TellsFilesFromFoldersAndFromNothing) {
     const qvkx::test::TemporaryFolder folder;
     const auto file = folder.write(u"größe.json");
-    std::filesystem::permissions(file, std::filesystem::perms::owner_read);
 
     EXPECT_EQ(status(file), FileType::Regular);
     EXPECT_EQ(status(folder.path()), FileType::Directory);
@@ -20,6 +46,17 @@ TEST(FileSystem, TellsFilesFromFoldersAndFromNothing) {
         EXPECT_FALSE(exists(nothing));
         EXPECT_FALSE(access(nothing, AccessMode::Readable));
     }
+}
+
+TEST(FileSystem, AsksWhetherAFileCanBeReadNotWhetherItCanBeWritten) {
+    const qvkx::test::TemporaryFolder folder;
+    std::filesystem::permissions(folder.path(), perms::owner_all | perms::others_exec);
+    const auto readOnly = folder.write(u"read-only"), writeOnly = folder.write(u"write-only");
+    std::filesystem::permissions(readOnly, perms::owner_read | perms::group_read | perms::others_read);
+    std::filesystem::permissions(writeOnly, perms::owner_write | perms::group_write | perms::others_write);
+
+    EXPECT_EQ(readableToAUser(readOnly), 1);
+    EXPECT_EQ(readableToAUser(writeOnly), 0);
 }
 
 TEST(FileSystem, SplitsPaths) {
