@@ -36,6 +36,20 @@ TEST_F(AdapterQueries, RegistersEachNameOnce) {
     EXPECT_EQ(Manager::getAllRegisteredAdapterNames(), Texts{});
 }
 
+TEST_F(AdapterQueries, LendsThePrototypeForStaticUseAndMakesANewInstanceForEachCaller) {
+    const auto& script = scripts.emplace_back(std::make_shared<Script>());
+    script->name = u"A";
+    const auto prototype = std::make_shared<qvkx::test::FakeAdapter>(script);
+    const AdapterRegistryV2 registry = AdapterRegistryV2::getInstance();
+    ASSERT_TRUE(registry->registerCPPAdapter(prototype));
+
+    EXPECT_EQ(registry->getCPPAdapterForStaticUse(u"A"), prototype);
+    const CPPAdapterV2Ptr first = registry->getNewCPPAdapter(u"A"), second = registry->getNewCPPAdapter(u"A");
+    ASSERT_TRUE(first && second);
+    EXPECT_TRUE(first != second && first != prototype && second != prototype);
+    EXPECT_EQ(script->instances, 2);
+}
+
 TEST_F(AdapterQueries, ChoosesByExtensionWithoutCaseInNameOrder) {
     add(u"B", {u".x", u".X", u".\u00e9"});
     add(u"A", {u"y", u".x"});

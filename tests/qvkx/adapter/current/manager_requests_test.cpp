@@ -62,10 +62,13 @@ TEST_F(AdapterRequests, ASourceThatIsNotOpenIsUnsupported) {
     EXPECT_FALSE(container->getDataCache());
 
     container->setDataCache(inCreateWorkspace(1));
+    container->setConditionalCache(inCreateWorkspace(1));
+    inAssignInDesiredWS(vqCreateString("kept").get(), "v", container->getConditionalCache().get());
     for (const AdapterError& error : {read(), write(), readConditional()}) {
         EXPECT_EQ(error->getId(), Unsupported);
         EXPECT_EQ(error->getSource(), source);
     }
+    EXPECT_EQ(inGetNumberOfVariables(container->getConditionalCache().get()), 1u);
     EXPECT_EQ(checksum(), u"");
     EXPECT_EQ(Manager::getExternalSources(source, section), Texts{});
 }
@@ -98,6 +101,19 @@ TEST_F(AdapterRequests, TheFirstInstanceThatOpensServes) {
     EXPECT_TRUE(Manager::closeSource(source, section));
     EXPECT_EQ(a.calls, Calls{"~ 3"});
     EXPECT_FALSE(Manager::closeSource(source, section));
+}
+
+TEST_F(AdapterRequests, PairsThatJoinToOneKeyShareTheAdapterOpenedFirst) {
+    Script &joined = add(u"g.x::A"), &a = add(u"A");
+    ASSERT_TRUE(Manager::openSource(u"f.x", u"g.x::A"));
+    EXPECT_TRUE(Manager::openSource(u"f.x::g.x", u"A"));
+    EXPECT_EQ(a.instances, 1);
+    EXPECT_EQ(a.calls.back(), "~ 1") << "the second instance must not stay";
+    EXPECT_EQ(Manager::getAllOpenedAdapterNamesWithSection(), Texts{u"f.x::g.x::A"});
+
+    joined.calls.clear();
+    Manager::getChecksum(u"f.x::g.x", u"A");
+    EXPECT_EQ(joined.calls, Calls{"getCurrentChecksum 1"});
 }
 
 TEST_F(AdapterRequests, OnlyASuccessfulReadRenewsTheConditionControls) {

@@ -34,6 +34,8 @@ TEST_F(ResourceTest, SplitsAtTheTagAndKnowsNoValueOverrideMark) {
         EXPECT_EQ(reused->doContentsNeedCaching(), cached);
         EXPECT_FALSE(reused->isValueOverrideSource());
     }
+    reused->setAsValueOverrideSource();
+    EXPECT_TRUE(reused->isValueOverrideSource()) << "only this call marks a resource";
 }
 
 TEST_F(ResourceTest, TheTagCountsForScopeButNotForTheFile) {

@@ -82,6 +82,14 @@ TEST_F(TestCache, DrivesTheTestAdapterFromOpeningToClosing) {
     EXPECT_FALSE(AdapterManagerV2::hasReadingAdapters(source));
 }
 
+TEST_F(TestCache, PairsThatJoinToOneKeyAreOnePair) {
+    cache->registerTestAdapter(u"");
+    source = u"x.test::y.test";
+    ASSERT_TRUE(cache->openConnection(source, section));
+    EXPECT_RAISES(cache->openConnection(u"x.test", u"y.test::" + section),
+                  rz0::messages::UniquenessConstraint);
+}
+
 TEST_F(TestCache, DrivesAnOlderAdapterAndSeesItsFailures) {
     FakeScriptAdapter script;
     AdapterManager::registerPelkorAdapter(script.className(), script.extension);
