@@ -86,7 +86,6 @@ public:
         return Value(ValueMeta(property), &collection);
     }
 
-    const ValueMeta& getMeta() const noexcept { return m_meta; }
     const meta::Type& getType() const noexcept { return m_meta.getType(); }
     MultiplicityKind getKind() const noexcept { return m_meta.getKind(); }
     void* getPayload() const noexcept { return m_payload; }

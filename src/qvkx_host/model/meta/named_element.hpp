@@ -90,7 +90,6 @@ public:
     const std::vector<std::u16string>& getImportedPackageURIs() const noexcept { return m_imports; }
     void setImportedPackageURIs(std::vector<std::u16string> uris) { change(m_imports, std::move(uris)); }
 
-    Package getParentPackage() const { return Package::cast(getOwner()); }
     void setParentPackage(const Package& parent) { setOwner(parent); }
 
 private:

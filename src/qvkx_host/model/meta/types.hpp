@@ -108,15 +108,13 @@ public:
     std::int32_t getValue() const noexcept { return m_value; }
     void setValue(std::int32_t value) { change(m_value, value); }
 
-    /// The name, unless the literal has been given another identifier for the outside world.
-    const std::u16string& getPublicId() const noexcept { return m_publicId ? *m_publicId : getName(); }
-    void setPublicId(std::u16string publicId) { change(m_publicId, std::move(publicId)); }
+    /// The identifier for the outside world. This host gives a literal no other than its name.
+    const std::u16string& getPublicId() const noexcept { return getName(); }
 
     void setParentEnum(const Enum& parent) { setOwner(parent); }
 
 private:
     std::int32_t m_value = 0;
-    std::optional<std::u16string> m_publicId;
 };
 
 /// The type of named integers. It owns its literals.
