@@ -4,6 +4,10 @@
 #include <qvkx_host/model/collections/reference_collection.hpp>
 
 #include <testing/errors.hpp>
+#include <testing/fake_script_adapter.hpp>
+#include <testing/memory_adapter.hpp>
+
+#include <set>
 
 // Code that knows nothing but the metamodel.
 
@@ -11,8 +15,6 @@ namespace {
 
 using namespace rz::zero;
 using namespace rz::zero::meta;
-
-using WrongType = foundation::core::except::Exception<rz0::messages::CannotCastIncompatibleTypes>;
 
 constexpr auto anyAccess = ModelElement::Impl::PRIVATE_ACCESS;
 
@@ -25,20 +27,39 @@ std::vector<Handle> all() {
     return found;
 }
 
+std::vector<Class> concreteClassesOf(const Type& type) {
+    std::vector<Class> found;
+    for (const Class& candidate : all<Class>())
+        if (candidate->conformsTo(type) && !candidate->isAbstract())
+            found.push_back(candidate);
+    return found;
+}
+
+/// The operations whose C++ form returns an `ArrayPtr`: the array that they answer is the caller's to free.
+bool givesAwayItsArray(const Operation& operation) {
+    static const std::set<std::u16string> names{u"kx.data.adapter.BRELAdapter.getPELKORObjectInVqArray",
+                                                u"kx.data.adapter.TestCacheManager.getItem",
+                                                u"kx.data.adapter.TestCacheManager.getConditionalItem"};
+    return names.contains(operation->getQualifiedName());
+}
+
 struct GenericAccess : testing::Test {
     std::unique_ptr<ModelElement::Builder> builderFor(const Type& type) {
-        for (const Class& candidate : all<Class>())
-            if (candidate->conformsTo(type) && !candidate->isAbstract())
-                return candidate->instantiateBuilder(model);
-        return nullptr;
+        return concreteClassesOf(type).front()->instantiateBuilder(model);
     }
 
-    /// Differs from the initial value wherever the type's text form allows it.
+    /// Differs from the initial value wherever the type's text form allows it. An element has samples for
+    /// its own values, a text names a script adapter, and an adapter pointer holds a compiled adapter, so
+    /// that an adapter of either kind has something to ask.
     Value sampleOf(const Type& type) {
         if (type->isClass())
-            return Value::of(builderFor(type)->create());
+            return Value::of(buildFilled(concreteClassesOf(type).front(), false));
         if (type == metaTypeOf<vqArray*>())
             return Value::of(array.get());
+        if (type == metaTypeOf<kx::data::adapter::DictAdapterPtr>())
+            return Value::of(kx::data::adapter::DictAdapterPtr(compiled));
+        if (type == metaTypeOf<std::u16string>())
+            return Value::of(script.className());
         const Enum enumeration = Enum::cast(type);
         const std::u16string text = enumeration ? enumeration->getLiterals().back()->getName() : u"true";
         return PropertySerializerRegistry::getInstance()->getPropertySerializer(type)->parseValue(text, type);
@@ -48,23 +69,43 @@ struct GenericAccess : testing::Test {
         const Type& type = argument->getType();
         if (argument->getUpper() == 1)
             return sampleOf(type);
-        return type->isClass() ? Value::create(type, std::vector{builderFor(type)->create()})
+        return type->isClass() ? Value::create(type, std::vector{sampleOf(type).getValue<ModelElement>()})
                                : Value::of(std::vector<std::u16string>{u"text"});
     }
 
-    ModelElement buildFilled(const Class& metaClass) {
-        const auto builder = metaClass->instantiateBuilder(model);
+    /// Children, and references unless they are left out, are new elements with samples for their values.
+    std::unique_ptr<ModelElement::Builder> fill(const Class& metaClass, bool withLinks) {
+        auto builder = metaClass->instantiateBuilder(model);
         for (const Property& property : metaClass->getAllProperties()) {
-            if (auto child = property->isComposite() ? builderFor(property->getType()) : nullptr)
+            const Type& type = property->getType();
+            if (property->isDerived() || (type->isClass() && !withLinks))
+                continue;
+            if (auto child = property->isComposite() ? fill(concreteClassesOf(type).front(), false) : nullptr)
                 builder->setOrAdd(property, child);
-            else if (!property->isDerived())
-                builder->setOrAdd(property, sampleOf(property->getType()));
+            else
+                builder->setOrAdd(property, sampleOf(type));
         }
-        return builder->create();
+        return builder;
+    }
+
+    ModelElement buildFilled(const Class& metaClass, bool withLinks = true) {
+        return fill(metaClass, withLinks)->create();
+    }
+
+    boost::optional<Value> call(const ModelElement& target, const Operation& operation) {
+        std::vector<Value> arguments;
+        for (const Argument& argument : operation->getArguments())
+            arguments.push_back(sampleOf(argument));
+        boost::optional<Value> result = target->invoke(operation, arguments, anyAccess);
+        if (givesAwayItsArray(operation))
+            vqDestroyArray(result->getValue<vqArray*>());
+        return result;
     }
 
     Model model = Model::createTransientModel();
     qvkx::host::ArrayPtr array = vqCreateString("array");
+    const std::shared_ptr<qvkx::test::MemoryAdapter> compiled = std::make_shared<qvkx::test::MemoryAdapter>();
+    qvkx::test::FakeScriptAdapter script;
 };
 
 TEST_F(GenericAccess, BuildsReadsAndWritesEveryClass) {
@@ -93,31 +134,32 @@ TEST_F(GenericAccess, BuildsReadsAndWritesEveryClass) {
     }
 }
 
-// The samples make no sense to most operations, which may refuse them, but never for their types.
+// The samples make no sense to most operations, yet none may refuse them: each invoker makes a real call. One
+// invoker serves every class that has the operation, so each of them is called.
 TEST_F(GenericAccess, CallsEveryOperationThatHasAnInvoker) {
     for (const Operation& operation : all<Operation>()) {
         if (!operation->getInvoker())
             continue;
-        SCOPED_TRACE(fl::i18n::toUtf8(operation->getQualifiedName()));
-        const ModelElement target =
-            buildFilled(builderFor(Type::cast(operation->getOwner()))->getMetaClass());
-        std::vector<Value> arguments;
-        for (const Argument& argument : operation->getArguments())
-            arguments.push_back(sampleOf(argument));
+        for (const Class& metaClass : concreteClassesOf(Type::cast(operation->getOwner()))) {
+            SCOPED_TRACE(fl::i18n::toUtf8(metaClass->getName() + u"." + operation->getName()));
+            boost::optional<Value> result;
+            EXPECT_NO_THROW(result = call(buildFilled(metaClass), operation));
+            EXPECT_EQ(result.has_value(), bool(operation->getType()));
+            if (result) {
+                EXPECT_TRUE(result->getType()->conformsTo(operation->getType()));
+                EXPECT_EQ(result->getKind() == MultiplicityKind::Sequence, operation->getUpper() > 1);
+            }
+        }
+    }
+}
 
-        boost::optional<Value> result;
-        try {
-            result = target->invoke(operation, arguments, anyAccess);
-        } catch (const WrongType& error) {
-            FAIL() << error.what();
-        } catch (const std::exception&) {
-            continue;
-        }
-        ASSERT_EQ(result.has_value(), bool(operation->getType()));
-        if (result) {
-            EXPECT_TRUE(result->getType()->conformsTo(operation->getType()));
-            EXPECT_EQ(result->getKind() == MultiplicityKind::Sequence, operation->getUpper() > 1);
-        }
+TEST_F(GenericAccess, ReachesTheOverrideOfEachKindOfAdapter) {
+    const Operation getName = kx::data::adapter::Adapter::metaClass()->findOperation(u"getName");
+    for (const auto& [metaClass, name] :
+         {std::pair{kx::data::adapter::CPPAdapter::metaClass(), compiled->name},
+          std::pair{kx::data::adapter::BRELAdapter::metaClass(), script.className()}}) {
+        SCOPED_TRACE(fl::i18n::toUtf8(metaClass->getName()));
+        EXPECT_EQ(call(buildFilled(metaClass), getName)->getValue<std::u16string>(), name);
     }
 }
 
