@@ -84,6 +84,27 @@ TEST_F(Properties, AKeyMovesItsChildWithinTheMapAndComesBackOnUndo) {
     EXPECT_EQ(shelf->getIndex().size(), 2u);
 }
 
+TEST_F(Properties, AKeyIsCheckedAgainstTheMapAsItsGetterSeesItAndARefusalChangesNothing) {
+    const Item target = item(u"k"), proxy = proxyFor(target);
+    const Item sibling = shelf->createIntoIndex(Item::Builder().setLabel(u"j"));
+    shelf->getIndexMutable().insert(proxy);
+    const auto stored = [&] {
+        const Value index = shelf->getPropertyValue(property<Shelf>(u"Index"), Tag::NO_PROXY_RESOLVE);
+        return dynamic_cast<ReferenceCollection&>(index.getCollection()).getAllValuesAndProxies();
+    };
+    const std::vector<ModelElement> before = stored();
+
+    EXPECT_RAISES(sibling->setLabel(u"k"), UniquenessConstraint);
+    EXPECT_EQ(stored(), before);
+    EXPECT_TRUE(sibling->getLabel() == u"j" && !target->container());
+    {
+        const Model::ResolutionPause pause(model);
+        sibling->setLabel(u"k");
+    }
+    EXPECT_EQ(stored(), before);
+    EXPECT_EQ(sibling->getLabel(), u"k");
+}
+
 TEST_F(Properties, AChildHasOneContainerAndDiesWithIt) {
     const Item child = item(u"a");
     shelf->getRowMutable().push_back(child);

@@ -2,13 +2,18 @@
 
 #include <qvkx_host/model/collections/reference_collection.hpp>
 #include <qvkx_host/model/messages.hpp>
+#include <qvkx_host/model/model.hpp>
 
 namespace qvkx {
 namespace {
 
+// Sees the map as the container's getter does, which resolves its proxies only while the model allows it.
 void checkKeyIsFree(const ModelElement::Impl& child, const std::u16string& key) {
-    const Value live = child.container()->getPropertyValue(child.containmentFeature(), child.PRIVATE_ACCESS);
-    const auto& map = static_cast<const rz::zero::ReferenceCollection&>(live.getCollection());
+    const Value live =
+        child.container()->getPropertyValue(child.containmentFeature(), child.NO_PROXY_RESOLVE);
+    auto& map = static_cast<rz::zero::ReferenceCollection&>(live.getCollection());
+    if (child.getModel()->resolvesOnRead())
+        map.resolveAll();
     const auto& view = dynamic_cast<const rz::zero::GenericMapInterface&>(*map.getGenericInterface());
     if (const ModelElement holder = view.genericGet(Value::of(key)); holder && holder.get() != &child)
         rz::zero::reportException(rz0::messages::UniquenessConstraint());
@@ -27,10 +32,11 @@ void MapKey::set(Site site, const std::u16string& key) {
     if (!child.container() || feature->getQualifiedBy() != site.property)
         return site.change(m_value, key);
 
-    if (feature->isQualificationUnique())
-        checkKeyIsFree(child, key);
     std::u16string newKey = key; // which may be a key of the map that is about to change
+    // Opened first, so that a refusal takes back whatever the check resolved.
     rz::zero::Transaction transaction = child.beginChange();
+    if (feature->isQualificationUnique())
+        checkKeyIsFree(child, newKey);
     child._inverseRemoveThis(*child.container(), feature);
     site.change(m_value, std::move(newKey));
     child._inverseAddThis(*child.container(), feature, true);
