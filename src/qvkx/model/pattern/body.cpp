@@ -1,6 +1,7 @@
 #include <qvkx/model/pattern/body.hpp>
 
 #include <qvkx_host/model/messages.hpp>
+#include <qvkx_host/model/model.hpp>
 
 namespace qvkx {
 namespace {
@@ -132,7 +133,8 @@ void ReflectiveBody::copyValue(HostStorage* storage, std::size_t index) const {
 
 void ReflectiveBody::copyStateFromStorage(const HostStorage* storage) {
     const auto& oldValues = checkMadeFor<const Storage>(*this, storage);
-    rz::zero::Transaction transaction = beginChange();
+    // Not `beginChange`, which refuses an element that has died since the storage was taken.
+    rz::zero::Transaction transaction = getModel()->beginTransaction();
     forEachSlot([&, position = std::size_t()](Slot& slot, Site site) mutable {
         if (const Slot* old = oldValues.oldSlotAt(position++))
             slot.restore(site, *old);

@@ -237,6 +237,16 @@ TEST_F(Properties, OldValuesAreKeptOnRequestAndForgottenWhenTheyComeBack) {
     EXPECT_EQ(transaction.getOldValues(parcel), nullptr);
 }
 
+TEST_F(Properties, ADestroyedElementTakesBackItsOldValues) {
+    const Item doomed = item(u"old");
+    Transaction transaction = model->beginTransaction(true);
+    doomed->setLabel(u"new");
+    const auto* oldValues = transaction.getOldValues(doomed);
+    doomed->destroy();
+    doomed->copyStateFromStorage(oldValues);
+    EXPECT_EQ(doomed->getLabel(), u"old");
+}
+
 TEST_F(Properties, AMapHasChangedForAsLongAsItsOnlyChildHasAnotherKey) {
     const Item only = shelf->createIntoIndex(Item::Builder().setLabel(u"old"));
     Transaction transaction = model->beginTransaction(true);
