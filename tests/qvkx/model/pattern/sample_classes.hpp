@@ -66,6 +66,7 @@ struct ShelfProperties : qvkx::Properties {
     QVKX_PROPERTY(Top, top, Child<rz::zero::ModelElement>);
     QVKX_PROPERTY(Tags, tags, TextSet);
     QVKX_PROPERTY(Code, code, Attribute<std::u16string>, ReadOnly);
+    QVKX_PROPERTY(Words, words, TextSequence);
 };
 
 class Shelf : public qvkx::Element<Shelf, ShelfProperties> {
