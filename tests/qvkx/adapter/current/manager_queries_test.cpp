@@ -38,7 +38,7 @@ TEST_F(AdapterQueries, RegistersEachNameOnce) {
 
 TEST_F(AdapterQueries, LendsThePrototypeForStaticUseAndMakesANewInstanceForEachCaller) {
     const auto& script = scripts.emplace_back(std::make_shared<Script>());
-    script->name = u"A";
+    script->name = std::u16string(u"A");
     const auto prototype = std::make_shared<qvkx::test::FakeAdapter>(script);
     const AdapterRegistryV2 registry = AdapterRegistryV2::getInstance();
     ASSERT_TRUE(registry->registerCPPAdapter(prototype));
