@@ -37,12 +37,13 @@ void CollectionWithProxies::remove(const ModelElement& element) {
         removeProxy(element);
 }
 
+// Announced even when the element is not held, as the other end has changed in any case.
 void CollectionWithProxies::basicRemove(const ModelElement& element) {
-    if (!holds(element))
-        return;
     change([&] {
-        dropProxiesTo(element);
-        removeEntry(element);
+        if (holds(element)) {
+            dropProxiesTo(element);
+            removeEntry(element);
+        }
     });
 }
 

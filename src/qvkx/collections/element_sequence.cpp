@@ -90,14 +90,15 @@ std::size_t ElementSequenceBase::insertAt(std::size_t index, ModelElement elemen
     return index;
 }
 
+// The exchange is announced even when nothing moves, so that a caller sees every call as a change.
 void ElementSequenceBase::ensureAt(std::size_t index, const ModelElement& element) {
     const std::size_t held = insertAt(index, element);
-    if (held == index)
-        return;
     checkIndex(index);
     change([&] {
-        replaceSlot(m_slots, held, m_slots[index]);
-        replaceSlot(m_slots, index, element);
+        if (held != index) {
+            replaceSlot(m_slots, held, m_slots[index]);
+            replaceSlot(m_slots, index, element);
+        }
     });
 }
 

@@ -2,6 +2,8 @@
 
 #include <qvkx_host/model/storage.hpp>
 
+#include <functional>
+
 namespace qvkx::test::collections {
 namespace {
 
@@ -252,6 +254,33 @@ TEST_F(Proxies, OfAnAssociationWaitForTheOtherEnd) {
     EXPECT_THAT(owner->idols, ElementsAre(a));
     EXPECT_THAT(a->fans, ElementsAre(owner));
     EXPECT_THAT(owner->team, ElementsAre(a));
+}
+
+using Announcements = NodeTest;
+
+TEST_F(Announcements, TellOfAnOperationThatChangesNothing) {
+    PrimitiveSet<Text> emptyLabels(owner.get(), NodeProperties::get().labels);
+    owner->queue.push_back(a);
+    owner->queue.push_back(b);
+    owner->labels.insert(u"x");
+    const std::pair<AbstractOwnedCollection*, std::function<void()>> cases[] = {
+        {&owner->queue, [&] { owner->queue.getGenericInterface()->genericEnsureAt(a, 0); }},
+        {&owner->parts, [&] { owner->parts.basicRemove(c); }},
+        {&owner->byName, [&] { owner->byName.basicRemove(c); }},
+        {&owner->byTag, [&] { owner->byTag.basicRemove(c); }},
+        {&owner->labels, [&] { owner->labels.insert(u"x"); }},
+        {&emptyLabels, [&] { emptyLabels.clear(); }}};
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(&entry - cases);
+        const auto& [collection, noOp] = entry;
+        const std::size_t size = collection->size();
+        Transaction transaction = model->beginTransaction(true);
+        noOp();
+        const ModelElement::Impl::Storage* old = transaction.getOldValues(owner);
+        EXPECT_TRUE(old && old->isChanged(collection->getCollectionProperty()->getIndex()));
+        EXPECT_EQ(collection->size(), size);
+    }
+    EXPECT_THAT(owner->queue, ElementsAre(a, b));
 }
 
 using FactoryCollection = NodeTest;
