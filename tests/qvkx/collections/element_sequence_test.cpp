@@ -88,6 +88,18 @@ TEST_F(Sequence, AUniqueOneHoldsAnElementOnce) {
     EXPECT_THAT(owner->queue, ElementsAre(c, owner, b, a));
 }
 
+TEST_F(Sequence, AUniqueOneFindsAProxyOnlyByItsSlot) {
+    GenericSequenceInterface& view = *owner->queue.getGenericInterface();
+    const Node proxy = proxyFor(a);
+    view.genericAdd(b);
+    view.genericAdd(proxy);
+    view.genericAdd(proxy);
+    view.genericInsert(proxy, 0);
+    EXPECT_THAT(owner->queue.getAllValuesAndProxies(), ElementsAre(b, proxy, proxy));
+    EXPECT_FALSE(view.genericContains(proxy));
+    EXPECT_EQ(view.genericIndexOf(proxy), 1);
+}
+
 TEST_F(Sequence, TheViewWorksByIndexAndChecksIt) {
     GenericSequenceInterface& view = *owner->links.getGenericInterface();
     view.genericInsert(a, 0);

@@ -43,6 +43,17 @@ TEST_F(Primitives, ASetIsSortedAndErasesByPosition) {
     EXPECT_EQ(labels.getGenericInterface(), nullptr);
 }
 
+TEST_F(Primitives, KeepTheirValuesWhenCopiedOntoThemselves) {
+    for (const auto* word : {u"y", u"x", u"y"}) {
+        owner->words.push_back(word);
+        owner->labels.insert(word);
+    }
+    owner->words.copyContents(owner->words);
+    owner->labels.copyContents(owner->labels);
+    EXPECT_THAT(owner->words, ElementsAre(u"y", u"x", u"y"));
+    EXPECT_THAT(owner->labels, ElementsAre(u"x", u"y"));
+}
+
 TEST_F(Primitives, HoldEnumerationValues) {
     PrimitiveSet<Colour> colours(nullptr, {});
     colours.genericAdd(Value::of(Colour::Blue));
