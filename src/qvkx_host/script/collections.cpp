@@ -19,8 +19,6 @@ namespace {
 using namespace rz::zero;
 using qi::MetaMarshalerRegistry;
 
-constexpr const char* elementType = "rz.zero.ModelElement";
-
 /// The state of a collection's script object. The handle keeps the memory that the pointer points into.
 struct LiveCollection {
     ModelElement owner;
@@ -29,10 +27,8 @@ struct LiveCollection {
 
 template <class Collection>
 Collection& collectionOf(const vqArray* object) {
-    const auto& live = stateOf<LiveCollection>(object);
-    if (!live.owner)
-        reportInvalidHandle();
-    return static_cast<Collection&>(*live.collection);
+    checkLiveCollection(object);
+    return static_cast<Collection&>(*stateOf<LiveCollection>(object).collection);
 }
 
 std::size_t extractIndex(const vqArray* array, std::size_t size) {
@@ -52,7 +48,7 @@ public:
     explicit Elements(const vqArray* object) : m_collection(collectionOf<ReferenceCollection>(object)) {}
 
     static constexpr const char* className = elementCollectionClassName;
-    static constexpr const char* entryType = elementType;
+    static constexpr const char* entryType = elementClassName;
 
     template <class View = GenericCollectionInterface>
     View& view() const {
@@ -173,7 +169,7 @@ ClassDefinition keyedClass(const char* self) {
     return ClassDefinition(self)
         .inherits(Elements::className)
         .method("keys", keys, Signature{ScriptType::textList, {self}})
-        .method("getByKey", getByKey, Signature{elementType, {self, ScriptType::text}});
+        .method("getByKey", getByKey, Signature{elementClassName, {self, ScriptType::text}});
 }
 
 const char* classNameOf(const AbstractOwnedCollection& collection) {
@@ -190,6 +186,11 @@ const char* classNameOf(const AbstractOwnedCollection& collection) {
 }
 
 } // namespace
+
+void checkLiveCollection(const vqArray* object) {
+    if (!stateOf<LiveCollection>(object).owner)
+        reportInvalidHandle();
+}
 
 ArrayPtr wrapCollection(AbstractOwnedCollection& collection) {
     const LiveCollection live{collection.getOwner(), &collection};

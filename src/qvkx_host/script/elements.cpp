@@ -35,7 +35,7 @@ const COSClass& scriptClassOf(const meta::Class& metaClass) {
     for (const meta::Class* candidate = &metaClass; *candidate; candidate = &(*candidate)->getSuperclass())
         if (const COSClass* scriptClass = COSClass::getClass(scriptNameOf(*candidate)))
             return *scriptClass;
-    return COSClass::require(scriptNameOf(ModelElement::metaClass()));
+    return COSClass::require(elementClassName);
 }
 
 ArrayPtr wrapElement(const ModelElement& element, const meta::Class& declared) {

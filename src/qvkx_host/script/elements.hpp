@@ -19,6 +19,9 @@ rz::zero::ModelElement modelElementFromVqArray(const vqArray* array);
 
 namespace qvkx::host {
 
+/// The script class of which every element's class is derived.
+inline constexpr const char* elementClassName = "rz.zero.ModelElement";
+
 /// The name under which scripts know a class or an enumeration: its qualified name, in UTF-8.
 std::string scriptNameOf(const rz::zero::meta::Type& type);
 

@@ -1,7 +1,9 @@
 #include <qvkx_host/script/method.hpp>
 
 #include <qvkx_host/script/class.hpp>
+#include <qvkx_host/script/collections.hpp>
 #include <qvkx_host/script/conversion.hpp>
+#include <qvkx_host/script/elements.hpp>
 #include <qvkx_host/script/messages.hpp>
 #include <qvkx_host/script/object.hpp>
 #include <qvkx_host/script/type_repository.hpp>
@@ -22,9 +24,14 @@ bool isTextList(const vqArray* value) noexcept {
     return vqIsClass(value, vqClassID::Cell) || vqIsClass(value, vqClassID::String);
 }
 
+/// Before anything else is looked at, so that a dead object is reported as such however wrong the rest is.
 void checkObject(const vqArray* object, const brel::COSClass& owner) {
     if (vqIsEmpty(object) || !vqIsA(object, owner.name()))
         reportInvalidHandle();
+    if (owner.isA(elementClassName))
+        unwrapLiveElement(object);
+    else if (owner.isA(elementCollectionClassName) || owner.isA(primitiveCollectionClassName))
+        checkLiveCollection(object);
 }
 
 } // namespace

@@ -108,7 +108,9 @@ struct Method {
     bool takes(std::size_t inputCount) const noexcept;
 
     /// Checks the inputs, converts those that have a conversion, and runs the body. Raises `WrongInputCount`,
-    /// `WrongInput`, or "InvalidHandle" for an instance method that is not given an object of its class.
+    /// `WrongInput`, or "InvalidHandle" for an instance method that is not given a live object of its class:
+    /// one of an element class must stand for a live element, and a collection must have a live owner. The
+    /// object is checked before the other inputs.
     Outputs invoke(Inputs inputs) const;
 };
 
@@ -124,8 +126,8 @@ struct Property {
     bool hidden = false;
     const brel::COSClass* owner = nullptr; ///< set when the class is made
 
-    /// Both raise "InvalidHandle" unless they are given an object of the class. The value is checked and
-    /// converted like an input.
+    /// Both raise "InvalidHandle" unless they are given a live object of the class, as a method does, before
+    /// they look at anything else. The value is checked and converted like an input.
     ArrayPtr get(const vqArray* object) const;
     void set(const vqArray* object, const vqArray* value) const;
 };

@@ -12,6 +12,7 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
 #include <set>
 
 namespace {
@@ -107,13 +108,13 @@ protected:
         return values;
     }
 
-    /// Calls with fresh inputs, of which one may be replaced.
-    void callWith(const Method& method, std::size_t count, std::size_t position = -1,
-                  const vqArray* replacement = nullptr) const {
+    /// Calls with fresh inputs, of which some may be replaced: by position, what takes their place.
+    void callWith(const Method& method, std::size_t count,
+                  const std::map<std::size_t, const vqArray*>& replacements = {}) const {
         const std::vector<ArrayPtr> owned = freshInputs(method, count);
         std::vector<const vqArray*> inputs;
         for (std::size_t index = 0; index < count; ++index)
-            inputs.push_back(index == position ? replacement : owned[index].get());
+            inputs.push_back(replacements.contains(index) ? replacements.at(index) : owned[index].get());
         method.invoke(inputs);
     }
 
@@ -128,15 +129,20 @@ protected:
         }
 
         const bool needsObject = method.kind == Method::Kind::Instance && !method.owner->isEnumeration();
+        const ArrayPtr deadObject = needsObject ? dead(types[0].name()) : nullptr;
         for (std::size_t position = 0; position < types.size(); ++position) {
             for (const ArrayPtr& value : oddValues(types[position].name())) {
-                const auto attempt = [&] {
-                    callWith(method, std::max(fewest, position + 1), position, value.get());
+                const auto attempt = [&](std::map<std::size_t, const vqArray*> replacements) {
+                    replacements.emplace(position, value.get());
+                    callWith(method, std::max(fewest, position + 1), replacements);
                 };
                 if (needsObject && position == 0)
-                    EXPECT_RAISES(attempt(), key_InvalidHandle) << formOf(value);
+                    EXPECT_RAISES(attempt({}), key_InvalidHandle) << formOf(value);
                 else
-                    returnsOrThrows(attempt);
+                    returnsOrThrows([&] { attempt({}); });
+                // However wrong the input is, a dead object is what the call reports.
+                if (deadObject && position > 0)
+                    EXPECT_RAISES(attempt({{0, deadObject.get()}}), key_InvalidHandle) << formOf(value);
             }
         }
     }
@@ -148,9 +154,14 @@ protected:
         returnsOrThrows([&] { property.set(fresh(owner).get(), fresh(type).get()); });
         for (const ArrayPtr& value : oddValues(type))
             returnsOrThrows([&] { property.set(fresh(owner).get(), value.get()); });
+        std::vector<ArrayPtr> values = oddValues(type);
+        values.push_back(fresh(type));
         for (const ArrayPtr& object : oddValues(owner)) {
             EXPECT_RAISES(property.get(object.get()), key_InvalidHandle) << formOf(object);
-            EXPECT_ANY_THROW(property.set(object.get(), fresh(type).get()));
+            // Whether the property can be set, and to what, is asked of a usable object only.
+            for (const ArrayPtr& value : values)
+                EXPECT_RAISES(property.set(object.get(), value.get()), key_InvalidHandle)
+                    << formOf(object) << " = " << formOf(value);
         }
     }
 
@@ -278,7 +289,9 @@ TEST_F(MisuseAtWork, OfAnEmptyOrDeadInputIsAnInvalidValueUnlessItIsNotNeeded) {
             if (!destroyed)
                 continue;
             for (const ArrayPtr& value : {nothing(), vqCreateSharedDataCopy(destroyed.get())}) {
-                const auto error = errorText([&] { callWith(method, types.size(), position, value.get()); });
+                const auto error = errorText([&] {
+                    callWith(method, types.size(), {{position, value.get()}});
+                });
                 if (error.empty())
                     tolerant.insert(nameOf(method) + ':' + std::to_string(position));
                 else

@@ -53,7 +53,7 @@ ClassDefinition elementClass() {
     const auto uuid = [](Object object) { return createText(unwrapLiveElement(object)->identifier()); };
     const auto model = [](Object object) { return wrapModel(unwrapLiveElement(object)->getModel()); };
     const auto classOf = [](Object object) { return wrapElement(unwrapLiveElement(object)->getMetaClass()); };
-    return abstractClass("rz.zero.ModelElement")
+    return abstractClass(elementClassName)
         .inherits(heterogeneousClassName)
         .property("UUID", ScriptType::characters, uuid)
         .property("Model", "rz.zero.Model", model)

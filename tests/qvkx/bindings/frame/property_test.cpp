@@ -80,6 +80,7 @@ TEST_F(LiveCollection, OfTextsIsOneObjectThatOutlivesItsOwnerSafely) {
     modelElementFromVqArray(container.get())->destroy();
     container.reset();
     EXPECT_RAISES(callMethod(controls, "toArray"), key_InvalidHandle);
+    EXPECT_RAISES(callMethod(controls, "at", {"first"}), key_InvalidHandle); // before the index is looked at
     controls.reset();
     EXPECT_EQ(BindingRegistry::size(), bindings);
 }
