@@ -55,13 +55,16 @@ public:
         return static_cast<View&>(*m_collection.getGenericInterface());
     }
 
+    meta::Class declared() const { return meta::Class::cast(m_collection.getCollectionType()); }
     ArrayPtr wrap(const std::vector<ModelElement>& elements) const {
-        return wrapElementArray(elements, meta::Class::cast(m_collection.getCollectionType()));
+        return wrapElementArray(elements, declared());
     }
 
     std::size_t size() const { return view().genericSize(); }
     ArrayPtr toArray() const { return wrap(m_collection.getAllValues()); }
-    ArrayPtr at(std::size_t index) const { return wrap({view<GenericSequenceInterface>().genericAt(index)}); }
+    ArrayPtr at(std::size_t index) const {
+        return wrapElement(view<GenericSequenceInterface>().genericAt(index), declared());
+    }
     bool contains(const vqArray* entry) const {
         return view().genericContains(modelElementFromVqArray(entry));
     }
@@ -71,7 +74,7 @@ public:
 
     ArrayPtr getByKey(const Value& key) const {
         if (view().isMapInterface())
-            return wrap({view<GenericMapInterface>().genericGet(key)});
+            return wrapElement(view<GenericMapInterface>().genericGet(key), declared());
         return wrap(view<GenericMultimapInterface>().genericGet(key));
     }
 

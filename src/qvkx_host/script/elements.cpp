@@ -5,8 +5,6 @@
 #include <qvkx_host/script/object.hpp>
 #include <qvkx_host/support/text.hpp>
 
-#include <algorithm>
-
 using brel::COSClass;
 using brel::factory::basic::BindingRegistry;
 using namespace rz::zero;
@@ -45,14 +43,15 @@ ArrayPtr wrapElement(const ModelElement& element, const meta::Class& declared) {
 }
 
 ArrayPtr wrapElementArray(std::span<const ModelElement> elements, const meta::Class& declared) {
-    const std::size_t count = elements.size() - std::ranges::count(elements, ModelElement());
-    if (count == 0)
+    if (elements.empty())
         return omCreateBRELEmpty(scriptClassOf(declared));
-    ArrayPtr row = omCreateBRELMatrix(1, count, COSClass::require(heterogeneousClassName));
-    std::size_t index = 0;
-    for (const ModelElement& element : elements)
-        if (!element.isEmpty())
-            omSetArrayElement(row.get(), index++, omGetArrayElement(wrapElement(element).get(), 0));
+    ArrayPtr row = omCreateBRELMatrix(1, elements.size(), COSClass::require(heterogeneousClassName));
+    for (std::size_t index = 0; index < elements.size(); ++index) {
+        // A row has no room for an empty array, so an object without state keeps the place.
+        ArrayPtr object = elements[index].isEmpty() ? createObject(COSClass::require(elementClassName))
+                                                    : wrapElement(elements[index]);
+        omSetArrayElement(row.get(), index, omGetArrayElement(object.get(), 0));
+    }
     omSetClassOfHeterogeneousArray(row.get());
     return row;
 }

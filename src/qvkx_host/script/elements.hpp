@@ -33,8 +33,8 @@ const brel::COSClass& scriptClassOf(const rz::zero::meta::Class& metaClass);
 ArrayPtr wrapElement(const rz::zero::ModelElement& element,
                      const rz::zero::meta::Class& declared = rz::zero::ModelElement::metaClass());
 
-/// A row of the class that the elements have in common; an empty array of the declared class for none. Empty
-/// handles are left out.
+/// A row of the class that the elements have in common; an empty array of the declared class for none. An
+/// empty handle keeps its place, as an object of `elementClassName` that stands for no element.
 ArrayPtr wrapElementArray(std::span<const rz::zero::ModelElement> elements,
                           const rz::zero::meta::Class& declared = rz::zero::ModelElement::metaClass());
 

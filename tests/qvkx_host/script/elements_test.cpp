@@ -9,6 +9,7 @@ namespace {
 using namespace qvkx::host;
 using namespace rz::zero;
 using brel::factory::basic::BindingRegistry;
+using component_PELKOR::catalog_class::key_InvalidHandle;
 
 TEST(ScriptElements, HaveOneObjectOfTheirOwnClassAtATime) {
     const std::size_t bindings = BindingRegistry::size();
@@ -39,13 +40,27 @@ TEST(ScriptElements, ListsHaveTheCommonClassAndNothingHasTheDeclaredOne) {
     EXPECT_TRUE(modelElementFromVqArray(vqCreateString("text").get()).isEmpty());
 }
 
+TEST(ScriptElements, ListsKeepThePlaceOfAnEmptyHandle) {
+    const std::vector<ModelElement> elements{Model::metaClass(), {}, meta::StandardTypes::stringMeta()};
+    const ArrayPtr row = wrapElementArray(elements);
+    EXPECT_EQ(vqGetN(row.get()), 3);
+    EXPECT_EQ(vqGetClassName(row.get()), "rz.zero.ModelElement");
+    EXPECT_EQ(unwrapElementArray(row.get()), elements);
+
+    const ArrayPtr none = wrapElementArray(std::vector<ModelElement>(1));
+    EXPECT_TRUE(!vqIsEmpty(none.get()) && vqIsClass(none.get(), "rz.zero.ModelElement"));
+    EXPECT_RAISES(getProperty(none, "UUID"), key_InvalidHandle);
+    EXPECT_RAISES(setProperty(none, "UUID", vqCreateNumericScalar(1)),
+                  key_InvalidHandle); // not ReadOnlyProperty
+}
+
 TEST(ScriptModel, LivesAsLongAsItsObject) {
     const ArrayPtr model = call("rz.zero.Model");
     EXPECT_EQ(uuidFromText(vqArrayToString_UTF16(getProperty(model, "UUID").get())),
               unwrapModel(model.get())->getUuid());
     EXPECT_TRUE(modelElementFromVqArray(model.get()).isEmpty());
     unwrapModel(model.get())->destroy();
-    EXPECT_RAISES(getProperty(model, "UUID"), component_PELKOR::catalog_class::key_InvalidHandle);
+    EXPECT_RAISES(getProperty(model, "UUID"), key_InvalidHandle);
 }
 
 } // namespace

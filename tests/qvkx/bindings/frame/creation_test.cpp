@@ -34,6 +34,8 @@ TEST_F(ScriptConstructor, BuildsChildrenAndListsFromInitialValues) {
                 ElementsAre(u"mode", u"gear"));
     EXPECT_EQ(formOf(callMethod(getProperty(container, "MetaDataCache"), "getByKey", {"unit"})),
               "kx.data.adapter.MetaDataEntry 1x1");
+    EXPECT_EQ(formOf(callMethod(getProperty(container, "MetaDataCache"), "getByKey", {"gain"})),
+              "kx.data.adapter.MetaDataEntry 0x0");
 }
 
 TEST_F(ScriptConstructor, RefusesUnusableInputsAndCreatesNothing) {
