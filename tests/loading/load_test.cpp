@@ -9,6 +9,7 @@
 #include <dlfcn.h>
 
 #include <iostream>
+#include <optional>
 
 namespace {
 
@@ -70,7 +71,13 @@ void loadInitializeAndUnload() {
     EXPECT_TRUE(rz::zero::qi::MetaMarshalerRegistry::findMarshaler(diagnosticType()));
     EXPECT_EQ(brel::COSPackage::getPackage("kx"), nullptr);
 
+    // Initialisation makes the meta classes ready, before it registers the library's packages.
+    static std::optional<bool> libraryRegistered; // the package keeps the initializer until it is needed
+    brel::COSPackage::addPackage("rz.zero.meta", [](brel::COSPackage&) {
+        libraryRegistered = brel::COSPackage::getPackage("kx") != nullptr;
+    });
     callEntryPoint(library, "PKInitialize_kx_data_adapter");
+    EXPECT_EQ(libraryRegistered, false);
     callEntryPoint(library, "PKInitialize_kx_data_adapter");
     EXPECT_THAT(ShutdownRegistry::names(), ElementsAre("kxdataadaptershutdown"));
 

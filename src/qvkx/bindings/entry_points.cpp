@@ -4,6 +4,8 @@
 #include <qvkx/bindings/packages/packages.hpp>
 #include <qvkx/bindings/shutdown_object.hpp>
 
+#include <qvkx_host/model/meta/members.hpp>
+#include <qvkx_host/script/elements.hpp>
 #include <qvkx_host/script/package.hpp>
 #include <qvkx_host/script/usm_mode.hpp>
 
@@ -22,6 +24,8 @@ void registerEntityInfoAndShutdown() {
 }
 
 void registerScriptPackages() {
+    // The framework's meta classes are made ready before any class of the library's packages needs them.
+    brel::COSClass::getClass(qvkx::host::scriptNameOf(rz::zero::meta::Argument::metaClass()));
     registerPackages<kx_data_adapterPackage, kxidPackage, kxid_brokerPackage>();
     registerEntityInfoAndShutdown();
 }
