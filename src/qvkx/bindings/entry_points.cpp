@@ -1,8 +1,8 @@
 #include <qvkx/bindings/entry_points.hpp>
 
 #include <qvkx/adapter/script/discovered_entity_info_class.hpp>
+#include <qvkx/bindings/internal/shutdown_object.hpp>
 #include <qvkx/bindings/packages/packages.hpp>
-#include <qvkx/bindings/shutdown_object.hpp>
 
 #include <qvkx_host/model/meta/members.hpp>
 #include <qvkx_host/script/elements.hpp>

@@ -1,4 +1,4 @@
-#include <qvkx/bindings/shutdown_object.hpp>
+#include <qvkx/bindings/internal/shutdown_object.hpp>
 
 #include <qvkx/data_adapter.hpp>
 

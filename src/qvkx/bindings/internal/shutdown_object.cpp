@@ -1,4 +1,4 @@
-#include <qvkx/bindings/shutdown_object.hpp>
+#include <qvkx/bindings/internal/shutdown_object.hpp>
 
 #include <qvkx/model/kx/data/adapter/adapter_cache_v2.hpp>
 #include <qvkx/model/kx/data/adapter/adapter_registry_v2.hpp>
