@@ -27,4 +27,16 @@ TEST_F(ScriptMethod, OfAnEnumerationNamesOnlyItsLiterals) {
     EXPECT_EQ(textOf(call("kx.data.adapter.ChangeType.getLiteral", {nothing()})), "Create");
 }
 
+TEST_F(ScriptMethod, OfAnEnumerationTakesANameWhereverItsClassIsDeclared) {
+    const std::string enumeration = brel::COSClass::require("kx.data.adapter.AdapterType").name();
+    for (const char* use : {"", " property", " scalar"}) {
+        const auto conversion = brel::COSTypeRepository::getConversion(ScriptType::any, enumeration + use);
+        ASSERT_TRUE(conversion) << use;
+        const ArrayPtr member = conversion(createText(u"BRELAdapter").get());
+        EXPECT_EQ(formOf(member), enumeration + " 1x1");
+        EXPECT_EQ(literalOf(member), "BRELAdapter");
+        EXPECT_EQ(conversion(number(1).get()), nullptr);
+    }
+}
+
 } // namespace
