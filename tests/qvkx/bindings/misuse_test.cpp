@@ -136,13 +136,15 @@ protected:
                     replacements.emplace(position, value.get());
                     callWith(method, std::max(fewest, position + 1), replacements);
                 };
-                if (needsObject && position == 0)
+                if (needsObject && position == 0) {
                     EXPECT_RAISES(attempt({}), key_InvalidHandle) << formOf(value);
-                else
+                } else {
                     returnsOrThrows([&] { attempt({}); });
+                }
                 // However wrong the input is, a dead object is what the call reports.
-                if (deadObject && position > 0)
+                if (deadObject && position > 0) {
                     EXPECT_RAISES(attempt({{0, deadObject.get()}}), key_InvalidHandle) << formOf(value);
+                }
             }
         }
     }
