@@ -20,10 +20,6 @@ bool isAnything(const vqArray* value) noexcept {
     return value;
 }
 
-bool isTextList(const vqArray* value) noexcept {
-    return vqIsClass(value, vqClassID::Cell) || vqIsClass(value, vqClassID::String);
-}
-
 /// Before anything else is looked at, so that a dead object is reported as such however wrong the rest is.
 void checkObject(const vqArray* object, const brel::COSClass& owner) {
     if (vqIsEmpty(object) || !vqIsA(object, owner.name()))
@@ -45,7 +41,7 @@ const vqArray* Inputs::operator[](std::size_t index) const {
 ScriptType::ScriptType(std::string name) : m_name(std::move(name)) {
     constexpr std::pair<std::string_view, decltype(m_accepts)> plainTypes[] = {
         {any, isAnything},      {text, isText},      {characters, isText},
-        {textList, isTextList}, {logical, isNumber}, {int32, isNumber}};
+        {textList, isAnything}, {logical, isNumber}, {int32, isNumber}};
     for (const auto& [plainName, accepts] : plainTypes)
         if (m_name == plainName)
             m_accepts = accepts;

@@ -69,7 +69,8 @@ public:
 
     const std::string& name() const noexcept { return m_name; }
 
-    /// Whether the value will do as it is. An empty array will do for every class.
+    /// Whether the value will do as it is. An empty array will do for every class, and any value for a list
+    /// of texts: `extractTextList` refuses it with `MustBeCellArray` or `MustBeString`.
     bool accepts(const vqArray* value) const noexcept;
 
     /// What the conversion that is registered for this type makes of the value; null without one.

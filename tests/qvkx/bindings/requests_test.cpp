@@ -12,6 +12,7 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <map>
 
 namespace {
@@ -133,6 +134,33 @@ TEST_F(ScriptRequests, MakeAnAdapterForTheRegistryOfTheProcessInItsModel) {
     callMethod(registry, "addRegistration", {kind, adapter});
     EXPECT_EQ(formOf(callMethod(registry, "getAdapters", {kind})), "kx.data.adapter.BRELAdapter 1x2");
     EXPECT_TRUE(isTrue(callMethod(registry, "unregisterAdapterByName", {"second"})));
+}
+
+TEST_F(ScriptRequests, RefuseAnythingButAListOfTextsBeforeTheyChangeARegistration) {
+    using rz::zero::reportException;
+    const ArrayPtr registry = call("kx.data.adapter.AdapterRegistry.getInstance", {""});
+    const std::function<void(const ArrayPtr&)> withKinds[] = {
+        [&](const ArrayPtr& kinds) { callMethod(registry, "setResourceKind", {kinds}); },
+        [&](const ArrayPtr& kinds) {
+            callMethod(registry, "removeAdapterRegistrationByNameAndType", {adapterClass, true, kinds});
+        },
+        [&](const ArrayPtr& kinds) {
+            olderManager("removeAdapterRegistrationByName", {adapterClass, true, kinds});
+        }};
+    const std::string mustBeCellArray =
+        errorText([] { reportException(PELKOR::classes::MustBeCellArray()); });
+    ArrayPtr numberInSecondCell = createTextList({{u".script", u".mem"}});
+    vqSetCell(numberInSecondCell.get(), 1, number(1));
+    const std::pair<ArrayPtr, std::string> lists[] = {
+        {number(1), mustBeCellArray},
+        {vqCreateNumericArray({1, 2}, {1.0, 2.0}), mustBeCellArray},
+        {vqCreateString(".script"), mustBeCellArray},
+        {std::move(numberInSecondCell),
+         errorText([] { reportException(PELKOR::classes::MustBeString(1)); })}};
+    for (const auto& call : withKinds)
+        for (const auto& [kinds, error] : lists)
+            EXPECT_EQ(errorText([&] { call(kinds); }), error) << formOf(kinds);
+    EXPECT_EQ(formOf(olderManager("getAdaptersForSourceKind", {".script"})), "fake.ScriptAdapter 1x1");
 }
 
 TEST_F(ScriptRequests, TakeOnlyAnExactUuidAsObserver) {

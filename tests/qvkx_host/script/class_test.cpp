@@ -150,4 +150,15 @@ TEST(ScriptText, ListsComeFromCellsOrStringsOfAnyShape) {
     EXPECT_RAISES(extractTextList(vqCreateStringScalar({}).get()), PELKOR::string::MissingNotSupported);
 }
 
+TEST(ScriptText, ListInputIsRefusedByItsConversionAlone) {
+    const auto count = [](Inputs in) { return vqCreateNumericScalar(extractTextList(in[0]).size()); };
+    defineClass(ClassDefinition("demo.Tally")
+                    .staticMethod("count", count, Signature{ScriptType::int32, {ScriptType::textList}}));
+    EXPECT_EQ(vqGetScalar(call("demo.Tally.count", {vqCreateStringArray({1, 2}, {u"a", u"b"})}).get()), 2);
+    EXPECT_RAISES(call("demo.Tally.count", {vqCreateNumericScalar(1)}), messages::MustBeCellArray);
+    EXPECT_RAISES(call("demo.Tally.count", {vqCreateNumericArray({1, 2}, {1.0, 2.0})}),
+                  messages::MustBeCellArray);
+    EXPECT_RAISES(call("demo.Tally.count", {vqCreateCellMatrix(1, 1)}), messages::MustBeString);
+}
+
 } // namespace
