@@ -86,11 +86,15 @@ TEST_F(CreateInto, LeavesNoElementBehindWhenItFails) {
     EXPECT_RAISES(createInto({number(1)}), InvalidValue);
     EXPECT_RAISES(createInto({someUuid, values}), InvalidValue);
     EXPECT_RAISES(createInto({values, number(1)}), InvalidValue);
+    // An adapter has no builder of its own, so the entry cannot make one.
+    const ArrayPtr entry = make("AdapterRegistryEntry");
+    EXPECT_RAISES(callMethod(entry, "createIntoAdapter"), InvalidValue);
+    EXPECT_RAISES(callMethod(entry, "createIntoAdapter", {structure({})}), InvalidValue);
 
     const auto element = modelElementFromVqArray(report.get());
     element->convertToProxy(element->getPersistentProxyId(true));
     EXPECT_RAISES(createInto({}), rz0::messages::CannotModifyProxy);
-    EXPECT_EQ(modelSize(), 1);
+    EXPECT_EQ(modelSize(), 2);
 }
 
 } // namespace
