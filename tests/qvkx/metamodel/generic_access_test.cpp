@@ -8,6 +8,7 @@
 #include <testing/memory_adapter.hpp>
 
 #include <set>
+#include <stdexcept>
 
 // Code that knows nothing but the metamodel.
 
@@ -35,6 +36,14 @@ std::vector<Class> concreteClassesOf(const Type& type) {
     return found;
 }
 
+/// Every class of the metamodel, and every type of an element property or argument, has one.
+Class firstConcreteClassOf(const Type& type) {
+    const std::vector<Class> found = concreteClassesOf(type);
+    if (found.empty())
+        throw std::logic_error("no concrete class conforms to " + fl::i18n::toUtf8(type->getQualifiedName()));
+    return found.front();
+}
+
 /// The operations whose C++ form returns an `ArrayPtr`: the array that they answer is the caller's to free.
 bool givesAwayItsArray(const Operation& operation) {
     static const std::set<std::u16string> names{u"kx.data.adapter.BRELAdapter.getPELKORObjectInVqArray",
@@ -45,7 +54,7 @@ bool givesAwayItsArray(const Operation& operation) {
 
 struct GenericAccess : testing::Test {
     std::unique_ptr<ModelElement::Builder> builderFor(const Type& type) {
-        return concreteClassesOf(type).front()->instantiateBuilder(model);
+        return firstConcreteClassOf(type)->instantiateBuilder(model);
     }
 
     /// Differs from the initial value wherever the type's text form allows it. An element has samples for
@@ -53,7 +62,7 @@ struct GenericAccess : testing::Test {
     /// that an adapter of either kind has something to ask.
     Value sampleOf(const Type& type) {
         if (type->isClass())
-            return Value::of(buildFilled(concreteClassesOf(type).front(), false));
+            return Value::of(buildFilled(firstConcreteClassOf(type), false));
         if (type == metaTypeOf<vqArray*>())
             return Value::of(array.get());
         if (type == metaTypeOf<kx::data::adapter::DictAdapterPtr>())
@@ -73,14 +82,15 @@ struct GenericAccess : testing::Test {
                                : Value::of(std::vector<std::u16string>{u"text"});
     }
 
-    /// Children, and references unless they are left out, are new elements with samples for their values.
-    std::unique_ptr<ModelElement::Builder> fill(const Class& metaClass, bool withLinks) {
+    /// Samples for the values. With elements, children and references are new elements filled likewise;
+    /// without, both are left out.
+    std::unique_ptr<ModelElement::Builder> fill(const Class& metaClass, bool withElements) {
         auto builder = metaClass->instantiateBuilder(model);
         for (const Property& property : metaClass->getAllProperties()) {
             const Type& type = property->getType();
-            if (property->isDerived() || (type->isClass() && !withLinks))
+            if (property->isDerived() || (type->isClass() && !withElements))
                 continue;
-            if (auto child = property->isComposite() ? fill(concreteClassesOf(type).front(), false) : nullptr)
+            if (auto child = property->isComposite() ? fill(firstConcreteClassOf(type), false) : nullptr)
                 builder->setOrAdd(property, child);
             else
                 builder->setOrAdd(property, sampleOf(type));
@@ -88,8 +98,8 @@ struct GenericAccess : testing::Test {
         return builder;
     }
 
-    ModelElement buildFilled(const Class& metaClass, bool withLinks = true) {
-        return fill(metaClass, withLinks)->create();
+    ModelElement buildFilled(const Class& metaClass, bool withElements = true) {
+        return fill(metaClass, withElements)->create();
     }
 
     boost::optional<Value> call(const ModelElement& target, const Operation& operation) {

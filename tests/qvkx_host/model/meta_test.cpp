@@ -37,7 +37,12 @@ TEST(Metamodel, AFailedBuildLeavesNothingAndCanBeRepeated) {
     EXPECT_EQ(registry.getModel()->size(), size);
     EXPECT_TRUE(registry.getType(u"failedDraft").isEmpty());
     EXPECT_TRUE(registry.getRootPackage(SampleMetamodel::uriOf(u"failed")).isEmpty());
-    EXPECT_RAISES(meta::internal::getClassFromMetaRegistry(typeid(Draft)), NoSuchType);
+    try {
+        meta::internal::getClassFromMetaRegistry(typeid(Draft));
+        ADD_FAILURE() << "an unregistered class was found";
+    } catch (const foundation::core::except::IMsgIDException& error) {
+        EXPECT_EQ(error.GetBaseMsgIDObj(), NoSuchType(u"qvkx::test::models::(anonymous namespace)::Draft"));
+    }
 
     const meta::Class draft = buildDraft("failed");
     EXPECT_EQ(registry.getType(u"failedDraft"), draft);

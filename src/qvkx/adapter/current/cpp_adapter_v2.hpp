@@ -83,19 +83,27 @@ public:
     /// `conditionalWorkspace` and `changes` are as the caller has them, and so can be empty.
     virtual bool writeData(const WorkspacePtr& workspace, const WorkspacePtr& conditionalWorkspace,
                            MetaData& metadata, const ChangeReport& changes, AdapterError& error) = 0;
+    /// @}
+
+    /// @name Variants
+    /// @{
 
     /// Asked after each successful read. By default there are no variants, and no controls.
     virtual bool hasVariants();
     virtual std::vector<std::u16string> getVariantControls();
 
-    /// By default empties the workspace and reports `Unsupported`.
+    /// Reports like `getData`. By default empties the workspace and reports `Unsupported`.
     virtual bool getConditionalData(const WorkspacePtr& workspace, const ConditionControlChangeReport& report,
                                     const std::u16string& prevChecksum, AdapterError& error);
     /// @}
 
+    /// @name Asked of the prototype or an instance
+    /// @{
+
     /// By default `CPPAdapter`.
     virtual kx::data::adapter::AdapterType getType();
 
-    /// For callers that hold the adapter itself; the managers do not ask. By default it is ready.
+    /// Like `hasData`, which the managers do not ask either. By default it is ready.
     virtual bool isReady();
+    /// @}
 };

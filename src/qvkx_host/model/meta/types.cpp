@@ -76,9 +76,4 @@ EnumLiteral Enum::Impl::findLiteralByValue(std::int32_t value) const {
     return findFirst(getLiterals(), [&](const EnumLiteral& literal) { return literal->getValue() == value; });
 }
 
-EnumLiteral Enum::Impl::findLiteralByPublicId(std::u16string_view publicId) const {
-    return findFirst(getLiterals(),
-                     [&](const EnumLiteral& literal) { return literal->getPublicId() == publicId; });
-}
-
 } // namespace rz::zero::meta

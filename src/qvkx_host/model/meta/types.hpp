@@ -130,7 +130,8 @@ public:
     /// Each is empty if there is no such literal. Case matters.
     EnumLiteral findLiteral(std::u16string_view name) const { return findMember<EnumLiteral>(name); }
     EnumLiteral findLiteralByValue(std::int32_t value) const;
-    EnumLiteral findLiteralByPublicId(std::u16string_view publicId) const;
+    /// A literal's public identifier is its name.
+    EnumLiteral findLiteralByPublicId(std::u16string_view publicId) const { return findLiteral(publicId); }
 
 private:
     PrimitiveType m_underlyingType;

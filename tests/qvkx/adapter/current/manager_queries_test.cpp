@@ -38,7 +38,7 @@ TEST_F(AdapterQueries, RegistersEachNameOnce) {
 
 TEST_F(AdapterQueries, LendsThePrototypeForStaticUseAndMakesANewInstanceForEachCaller) {
     const auto& script = scripts.emplace_back(std::make_shared<Script>());
-    script->name = std::u16string(u"A");
+    script->name = std::u16string(u"A"); // assigning the literal itself draws a false overlap warning
     const auto prototype = std::make_shared<qvkx::test::FakeAdapter>(script);
     const AdapterRegistryV2 registry = AdapterRegistryV2::getInstance();
     ASSERT_TRUE(registry->registerCPPAdapter(prototype));

@@ -12,7 +12,7 @@ struct ResourceTest : testing::Test {
     rz::zero::Model model = rz::zero::Model::createTransientModel();
 };
 
-TEST_F(ResourceTest, SplitsAtTheTagAndKnowsNoValueOverrideMark) {
+TEST_F(ResourceTest, SplitsAtTheTagAndIsAValueOverrideSourceOnlyWhenMarked) {
     const struct {
         std::u16string uri, path, tag;
         bool cached;

@@ -113,7 +113,7 @@ TEST_F(Opposites, AReferenceFollowsTheSetAtItsOtherEndAndComesBackOnUndo) {
         other->getMembersMutable().insert(member);
         EXPECT_EQ(member->getHome(), other);
         club->getMembersMutable().erase(club->getMembers().find(member));
-        EXPECT_FALSE(member->hasHome()); // whichever element it held
+        EXPECT_FALSE(member->hasHome()); // leaving its former club empties it, though it moved on
     }
     EXPECT_EQ(member->getHome(), club);
     EXPECT_TRUE(club->getMembers().find(member) != club->getMembers().end());
