@@ -34,6 +34,7 @@ TEST_F(ScriptConstructor, BuildsChildrenAndListsFromInitialValues) {
                 ElementsAre(u"mode", u"gear"));
     EXPECT_EQ(formOf(callMethod(getProperty(container, "MetaDataCache"), "getByKey", {"unit"})),
               "kx.data.adapter.MetaDataEntry 1x1");
+    // The cache is a multimap: a missing key gives an empty row of its declared class.
     EXPECT_EQ(formOf(callMethod(getProperty(container, "MetaDataCache"), "getByKey", {"gain"})),
               "kx.data.adapter.MetaDataEntry 0x0");
 }
