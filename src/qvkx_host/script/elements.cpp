@@ -47,9 +47,10 @@ ArrayPtr wrapElementArray(std::span<const ModelElement> elements, const meta::Cl
         return omCreateBRELEmpty(scriptClassOf(declared));
     ArrayPtr row = omCreateBRELMatrix(1, elements.size(), COSClass::require(heterogeneousClassName));
     for (std::size_t index = 0; index < elements.size(); ++index) {
-        // A row has no room for an empty array, so an object without state keeps the place.
-        ArrayPtr object = elements[index].isEmpty() ? createObject(COSClass::require(elementClassName))
-                                                    : wrapElement(elements[index]);
+        // A row has no room for an empty array, so an object without state keeps the place. Being of the
+        // declared class, it leaves the row the class that the others have in common.
+        ArrayPtr object =
+            elements[index].isEmpty() ? createObject(scriptClassOf(declared)) : wrapElement(elements[index]);
         omSetArrayElement(row.get(), index, omGetArrayElement(object.get(), 0));
     }
     omSetClassOfHeterogeneousArray(row.get());

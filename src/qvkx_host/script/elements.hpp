@@ -34,7 +34,7 @@ ArrayPtr wrapElement(const rz::zero::ModelElement& element,
                      const rz::zero::meta::Class& declared = rz::zero::ModelElement::metaClass());
 
 /// A row of the class that the elements have in common; an empty array of the declared class for none. An
-/// empty handle keeps its place, as an object of `elementClassName` that stands for no element.
+/// empty handle keeps its place, as an object of the declared class that stands for no element.
 ArrayPtr wrapElementArray(std::span<const rz::zero::ModelElement> elements,
                           const rz::zero::meta::Class& declared = rz::zero::ModelElement::metaClass());
 

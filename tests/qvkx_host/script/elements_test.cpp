@@ -40,15 +40,15 @@ TEST(ScriptElements, ListsHaveTheCommonClassAndNothingHasTheDeclaredOne) {
     EXPECT_TRUE(modelElementFromVqArray(vqCreateString("text").get()).isEmpty());
 }
 
-TEST(ScriptElements, ListsKeepThePlaceOfAnEmptyHandle) {
+TEST(ScriptElements, ListsKeepThePlaceAndTheClassOfAnEmptyHandle) {
     const std::vector<ModelElement> elements{Model::metaClass(), {}, meta::StandardTypes::stringMeta()};
-    const ArrayPtr row = wrapElementArray(elements);
+    const ArrayPtr row = wrapElementArray(elements, meta::Type::metaClass());
     EXPECT_EQ(vqGetN(row.get()), 3);
-    EXPECT_EQ(vqGetClassName(row.get()), "rz.zero.ModelElement");
+    EXPECT_EQ(vqGetClassName(row.get()), "rz.zero.meta.Type");
     EXPECT_EQ(unwrapElementArray(row.get()), elements);
 
-    const ArrayPtr none = wrapElementArray(std::vector<ModelElement>(1));
-    EXPECT_TRUE(!vqIsEmpty(none.get()) && vqIsClass(none.get(), "rz.zero.ModelElement"));
+    const ArrayPtr none = wrapElementArray(std::vector<ModelElement>(1), meta::Enum::metaClass());
+    EXPECT_TRUE(!vqIsEmpty(none.get()) && vqIsClass(none.get(), "rz.zero.meta.Enum"));
     EXPECT_RAISES(getProperty(none, "UUID"), key_InvalidHandle);
     EXPECT_RAISES(setProperty(none, "UUID", vqCreateNumericScalar(1)),
                   key_InvalidHandle); // not ReadOnlyProperty
