@@ -93,6 +93,11 @@ ClassDefinition& ClassDefinition::property(std::string name, ScriptType type, Pr
     return *this;
 }
 
+ClassDefinition& ClassDefinition::requiresLive(std::function<void(const vqArray*)> check) {
+    liveCheck = std::move(check);
+    return *this;
+}
+
 std::string ClassDefinition::shortName() const {
     return std::string(splitQualifiedName(name).second);
 }
@@ -116,8 +121,11 @@ COSClass::COSClass(ClassDefinition definition)
         m_properties.push_back(&property);
     }
     for (const ObjectClass* superclass : superclasses()) {
-        inherit(m_methods, static_cast<const COSClass*>(superclass)->m_methods);
-        inherit(m_properties, static_cast<const COSClass*>(superclass)->m_properties);
+        const auto& inherited = static_cast<const COSClass&>(*superclass);
+        inherit(m_methods, inherited.m_methods);
+        inherit(m_properties, inherited.m_properties);
+        if (!m_definition.liveCheck)
+            m_definition.liveCheck = inherited.m_definition.liveCheck;
     }
 }
 

@@ -58,6 +58,10 @@ struct ClassDefinition {
     ClassDefinition& property(std::string name, ScriptType type, Property::Getter getter,
                               Property::Setter setter = {});
 
+    /// The check that an object is alive, which raises "InvalidHandle" if it is not. Every instance method
+    /// and property of the class and of its subclasses runs it on its object first.
+    ClassDefinition& requiresLive(std::function<void(const vqArray* object)> check);
+
     /// The name without its package, which is also that of the constructors.
     std::string shortName() const;
 
@@ -66,7 +70,8 @@ struct ClassDefinition {
     std::vector<std::string> superclasses;
     std::vector<Method> methods; ///< the constructors among them
     std::vector<Property> properties;
-    std::vector<EnumerationMember> members; ///< a class that has any is an enumeration
+    std::vector<EnumerationMember> members;               ///< a class that has any is an enumeration
+    std::function<void(const vqArray* object)> liveCheck; ///< if none, that of the first superclass with one
     bool hidden = false;
     bool abstract = false;
 };

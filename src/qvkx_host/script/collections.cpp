@@ -25,9 +25,14 @@ struct LiveCollection {
     AbstractOwnedCollection* collection;
 };
 
+void checkLiveCollection(const vqArray* object) {
+    if (!stateOf<LiveCollection>(object).owner)
+        reportInvalidHandle();
+}
+
+/// For the members, which are only called on a collection that `checkLiveCollection` has let through.
 template <class Collection>
 Collection& collectionOf(const vqArray* object) {
-    checkLiveCollection(object);
     return static_cast<Collection&>(*stateOf<LiveCollection>(object).collection);
 }
 
@@ -141,6 +146,7 @@ ClassDefinition setClass() {
         return Outputs();
     };
     return ClassDefinition(self)
+        .requiresLive(checkLiveCollection)
         .property("Size", "double", [](const vqArray* object) { return createSize(Family(object).size()); })
         .method("toArray", toArray, Signature{Family::entryType, {self}})
         .method("contains", contains, Signature{ScriptType::logical, {self, Family::entryType}})
@@ -189,11 +195,6 @@ const char* classNameOf(const AbstractOwnedCollection& collection) {
 }
 
 } // namespace
-
-void checkLiveCollection(const vqArray* object) {
-    if (!stateOf<LiveCollection>(object).owner)
-        reportInvalidHandle();
-}
 
 ArrayPtr wrapCollection(AbstractOwnedCollection& collection) {
     const LiveCollection live{collection.getOwner(), &collection};

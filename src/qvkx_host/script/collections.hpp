@@ -22,9 +22,6 @@ namespace qvkx::host {
 inline constexpr const char* elementCollectionClassName = "rz.zero.Set";
 inline constexpr const char* primitiveCollectionClassName = "rz.zero.PrimitiveSet";
 
-/// Raises "InvalidHandle" unless the array's first object is a collection whose owner is alive.
-void checkLiveCollection(const vqArray* object);
-
 /// The collection's script object, which holds a handle to its owner. A detached collection raises
 /// "InvalidValue".
 ArrayPtr wrapCollection(rz::zero::AbstractOwnedCollection& collection);

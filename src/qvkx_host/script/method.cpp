@@ -1,9 +1,7 @@
 #include <qvkx_host/script/method.hpp>
 
 #include <qvkx_host/script/class.hpp>
-#include <qvkx_host/script/collections.hpp>
 #include <qvkx_host/script/conversion.hpp>
-#include <qvkx_host/script/elements.hpp>
 #include <qvkx_host/script/messages.hpp>
 #include <qvkx_host/script/object.hpp>
 #include <qvkx_host/script/type_repository.hpp>
@@ -24,10 +22,8 @@ bool isAnything(const vqArray* value) noexcept {
 void checkObject(const vqArray* object, const brel::COSClass& owner) {
     if (vqIsEmpty(object) || !vqIsA(object, owner.name()))
         reportInvalidHandle();
-    if (owner.isA(elementClassName))
-        unwrapLiveElement(object);
-    else if (owner.isA(elementCollectionClassName) || owner.isA(primitiveCollectionClassName))
-        checkLiveCollection(object);
+    if (const auto& liveCheck = owner.definition().liveCheck)
+        liveCheck(object);
 }
 
 } // namespace

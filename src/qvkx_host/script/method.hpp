@@ -109,9 +109,9 @@ struct Method {
     bool takes(std::size_t inputCount) const noexcept;
 
     /// Checks the inputs, converts those that have a conversion, and runs the body. Raises `WrongInputCount`,
-    /// `WrongInput`, or "InvalidHandle" for an instance method that is not given a live object of its class:
-    /// one of an element class must stand for a live element, and a collection must have a live owner. The
-    /// object is checked before the other inputs.
+    /// `WrongInput`, or "InvalidHandle" for an instance method that is not given an object of its class that
+    /// passes the class's liveness check (see `ClassDefinition::requiresLive`). The object is checked before
+    /// the other inputs.
     Outputs invoke(Inputs inputs) const;
 };
 

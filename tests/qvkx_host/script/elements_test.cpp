@@ -50,6 +50,7 @@ TEST(ScriptElements, ListsKeepThePlaceAndTheClassOfAnEmptyHandle) {
     const ArrayPtr none = wrapElementArray(std::vector<ModelElement>(1), meta::Enum::metaClass());
     EXPECT_TRUE(!vqIsEmpty(none.get()) && vqIsClass(none.get(), "rz.zero.meta.Enum"));
     EXPECT_RAISES(getProperty(none, "UUID"), key_InvalidHandle);
+    EXPECT_RAISES(getProperty(none, "qualifiedName"), key_InvalidHandle); // a subclass's own property
     EXPECT_RAISES(setProperty(none, "UUID", vqCreateNumericScalar(1)),
                   key_InvalidHandle); // not ReadOnlyProperty
 }
@@ -61,6 +62,8 @@ TEST(ScriptModel, LivesAsLongAsItsObject) {
     EXPECT_TRUE(modelElementFromVqArray(model.get()).isEmpty());
     unwrapModel(model.get())->destroy();
     EXPECT_RAISES(getProperty(model, "UUID"), key_InvalidHandle);
+    EXPECT_RAISES(setProperty(model, "UUID", vqCreateNumericScalar(1)),
+                  key_InvalidHandle); // not ReadOnlyProperty
 }
 
 } // namespace

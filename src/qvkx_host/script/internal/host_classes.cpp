@@ -35,26 +35,32 @@ ClassDefinition int32Class() {
     return ClassDefinition("int32").factory(constructInt32, Signature{"int32", {ScriptType::any}});
 }
 
-ArrayPtr modelUuid(const vqArray* object) {
-    const Model model = unwrapModel(object);
-    if (!model)
+void checkLiveModel(const vqArray* object) {
+    if (!unwrapModel(object))
         reportInvalidHandle();
-    return createText(uuidToText(model->getUuid()));
 }
 
 ClassDefinition modelClass() {
+    const auto uuid = [](const vqArray* object) {
+        return createText(uuidToText(unwrapModel(object)->getUuid()));
+    };
     return ClassDefinition("rz.zero.Model")
+        .requiresLive(checkLiveModel)
         .factory([](Inputs) { return wrapModel(Model::create()); }, Signature{"rz.zero.Model"})
-        .property("UUID", ScriptType::characters, modelUuid);
+        .property("UUID", ScriptType::characters, uuid);
 }
 
+// The members below are only called on a live element: the class's check comes first.
 ClassDefinition elementClass() {
     using Object = const vqArray*;
-    const auto uuid = [](Object object) { return createText(unwrapLiveElement(object)->identifier()); };
-    const auto model = [](Object object) { return wrapModel(unwrapLiveElement(object)->getModel()); };
-    const auto classOf = [](Object object) { return wrapElement(unwrapLiveElement(object)->getMetaClass()); };
+    const auto uuid = [](Object object) { return createText(modelElementFromVqArray(object)->identifier()); };
+    const auto model = [](Object object) { return wrapModel(modelElementFromVqArray(object)->getModel()); };
+    const auto classOf = [](Object object) {
+        return wrapElement(modelElementFromVqArray(object)->getMetaClass());
+    };
     return abstractClass(elementClassName)
         .inherits(heterogeneousClassName)
+        .requiresLive(unwrapLiveElement)
         .property("UUID", ScriptType::characters, uuid)
         .property("Model", "rz.zero.Model", model)
         .property("MetaClass", "rz.zero.meta.Class", classOf);
@@ -66,7 +72,7 @@ ClassDefinition metaElementClass(const meta::Class& metaClass) {
     if (metaClass != meta::NamedElement::metaClass())
         return definition;
     const auto named = [](const vqArray* object) {
-        return meta::NamedElement::cast(unwrapLiveElement(object));
+        return meta::NamedElement::cast(modelElementFromVqArray(object));
     };
     return definition
         .property("name", ScriptType::text,
