@@ -50,6 +50,23 @@ TEST(Metamodel, AFailedBuildLeavesNothingAndCanBeRepeated) {
     EXPECT_RAISES(draft->setName(u"Other"), ModelFrozen);
 }
 
+// The elements that a build makes keep no undo; those of earlier builds still do.
+TEST(Metamodel, AFailedBuildTakesBackWhatItChangedInOlderElements) {
+    const meta::Class draft = buildDraft("older");
+    SampleMetamodel sample;
+    const auto changeAndFail = [&] {
+        draft->setName(u"Renamed");
+        draft->setIsBrelHidden(true);
+        sample.addProperty(draft, u"extra", metaTypeOf<bool>(), ValueFlags::Single);
+        throw std::runtime_error("half done");
+    };
+    EXPECT_THROW(sample.build("younger", changeAndFail), std::runtime_error);
+    EXPECT_EQ(draft->getQualifiedName(), u"older.Draft");
+    EXPECT_FALSE(draft->isBrelHidden());
+    EXPECT_EQ(draft->getAllProperties().size(), 1u);
+    EXPECT_RAISES(draft->setName(u"Renamed"), ModelFrozen);
+}
+
 TEST(Metamodel, ASecondBuildTakesThePlaceOfTheFirst) {
     const meta::Class first = buildDraft("rebuilt");
     EXPECT_EQ(Draft::metaClass(), first);

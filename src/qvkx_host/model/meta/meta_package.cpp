@@ -14,11 +14,29 @@ void AbstractMetaPackage::buildRootPackage(const Uuid& uuid, std::u16string uri,
     }
 
     Transaction transaction = m_registry.getModel()->beginTransaction();
+    const Package root = makeUnfinished(uuid, std::move(uri), populate);
+    transaction.commit();
+    registerRootPackage(root);
+}
+
+Package AbstractMetaPackage::makeUnfinished(const Uuid& uuid, std::u16string uri,
+                                            const std::function<void(const Package&)>& populate) {
+    struct Unfinished {
+        ~Unfinished() {
+            for (const NamedElement& element : elements)
+                element.get()->m_unfinished = false;
+            builder.m_building = outer;
+        }
+        AbstractMetaPackage& builder;
+        std::vector<NamedElement>* outer;
+        std::vector<NamedElement> elements = {};
+    } unfinished{*this, m_building};
+    m_building = &unfinished.elements;
+
     const Package root = createPackage(u"", std::move(uri), uuid);
     root->setImportedPackageURIs({std::u16string(hostPackageUri)});
     populate(root);
-    transaction.commit();
-    registerRootPackage(root);
+    return root;
 }
 
 // What an element is created with needs no undo of its own.
@@ -26,6 +44,10 @@ template <class Handle>
 Handle AbstractMetaPackage::createNamed(std::u16string name, const Uuid& uuid) {
     auto element = ModelElement::Impl::instantiate<Handle>(m_registry.getModel(), uuid);
     element->m_name = std::move(name);
+    if (m_building) {
+        m_building->push_back(element);
+        element->m_unfinished = true;
+    }
     return element;
 }
 

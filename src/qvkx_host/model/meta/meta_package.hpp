@@ -21,6 +21,8 @@ public:
     /// Builds and registers one metamodel, under the registry's mutex and with its model thawed. An earlier
     /// one with this uuid is destroyed first, for good. `populate` then fills the new root package in one
     /// transaction, so that nothing of it stays if it throws. The other services are for `populate` to call.
+    /// Until the build ends, the elements that it makes keep no undo of their changes, since they die with
+    /// it: a transaction that `populate` abandons takes back only what it did to older elements.
     void buildRootPackage(const Uuid& uuid, std::u16string uri,
                           const std::function<void(const Package&)>& populate);
 
@@ -41,10 +43,16 @@ protected:
     void unregisterRootPackage(const std::u16string& uri);
 
 private:
+    /// Makes the root package and calls `populate`. What they make is unfinished until this returns or
+    /// throws, and so ahead of the end of the transaction.
+    Package makeUnfinished(const Uuid& uuid, std::u16string uri,
+                           const std::function<void(const Package&)>& populate);
+
     template <class Handle>
     Handle createNamed(std::u16string name, const Uuid& uuid);
 
     MetaRegistry& m_registry;
+    std::vector<NamedElement>* m_building = nullptr; ///< what the running build has made
 };
 
 } // namespace rz::zero::meta

@@ -15,8 +15,10 @@ void NamedElement::Impl::setOwner(const NamedElement& owner) {
     if (!m_owner.isEmpty())
         reportException(rz0::messages::InvalidValue());
     Transaction transaction = beginChange();
-    store(m_owner, owner);
+    // The owner takes the element first, since what follows cannot fail: an unfinished element, which keeps
+    // no undo, is never left half owned.
     owner->append(owner->m_members, NamedElement::of(this));
+    change(m_owner, owner);
     transaction.commit();
 }
 

@@ -12,7 +12,8 @@ class AbstractMetaPackage;
 
 /// A node in the tree of packages, types and members. Meta elements live in the meta registry's model, which
 /// is frozen except while a metamodel is built. After that any thread may read them, and every setter raises
-/// "ModelFrozen".
+/// "ModelFrozen". While its build runs, an element that the build made changes without undo, since it dies
+/// with the build should that fail.
 class NamedElement::Impl : public ModelElement::Impl {
 public:
     const std::u16string& getName() const noexcept { return m_name; }
@@ -50,6 +51,11 @@ public:
 protected:
     template <class T>
     void change(T& member, std::type_identity_t<T> value) {
+        if (m_unfinished) {
+            checkAlive();
+            member = std::move(value);
+            return;
+        }
         Transaction transaction = beginChange();
         if (value != member)
             store(member, std::move(value));
@@ -58,6 +64,11 @@ protected:
 
     template <class T>
     void append(std::vector<T>& list, std::type_identity_t<T> entry) {
+        if (m_unfinished) {
+            checkAlive();
+            list.push_back(std::move(entry));
+            return;
+        }
         Transaction transaction = beginChange();
         list.push_back(std::move(entry));
         recordUndo([&list] { list.pop_back(); });
@@ -77,6 +88,7 @@ private:
     NamedElement m_owner;
     std::vector<NamedElement> m_members;
     bool m_hidden = false;
+    bool m_unfinished = false; ///< made by the build that is running
 };
 
 /// Holds types and other packages. A root package is registered under its URI.
