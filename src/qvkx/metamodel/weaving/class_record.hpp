@@ -113,9 +113,13 @@ ClassRecord classRecord() {
     return record;
 }
 
+/// Moves each record in, where a list to initialise from would copy all that it holds.
 template <class... X>
 std::vector<ClassRecord> classRecords(TypeList<X...>) {
-    return {classRecord<X>()...};
+    std::vector<ClassRecord> records;
+    records.reserve(sizeof...(X));
+    (records.push_back(classRecord<X>()), ...);
+    return records;
 }
 
 } // namespace qvkx::weaving

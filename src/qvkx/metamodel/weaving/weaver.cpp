@@ -77,7 +77,7 @@ private:
 
     void enter(const meta::Type& type, const meta::Package& package, const std::type_info& nativeType);
     void registerSerializers(const meta::Type& type, const std::vector<SerializerRecord>& serializers);
-    uuid identifierOf(std::string_view kind, std::string_view owner, std::string_view name) const;
+    uuid identifierOf(std::string_view kind, std::string_view owner, std::string_view name);
 
     template <class Handle>
     Handle keep(Handle element) {
@@ -90,6 +90,7 @@ private:
     meta::MetaRegistry& m_registry = *meta::MetaRegistry::getInstance();
     std::map<std::string_view, meta::Package> m_packages;
     std::vector<meta::NamedElement> m_handles;
+    std::string m_member; ///< for `identifierOf`, which so spares an allocation for each member
 
     // What the first pass leaves for the second.
     std::vector<std::pair<const PropertyRecord*, meta::Property>> m_properties;
@@ -235,13 +236,12 @@ void Weaver::registerSerializers(const meta::Type& type, const std::vector<Seria
         registry.registerPropertySerializer(type, serializer.create(type), std::string(serializer.key));
 }
 
-uuid Weaver::identifierOf(std::string_view kind, std::string_view owner, std::string_view name) const {
-    std::string member(kind);
-    member.append(" ").append(owner).append(".").append(name);
+uuid Weaver::identifierOf(std::string_view kind, std::string_view owner, std::string_view name) {
+    m_member.assign(kind).append(" ").append(owner).append(".").append(name);
     for (const FixedIdentifier& fixed : m_metamodel.fixedIdentifiers)
-        if (fixed.member == member)
+        if (fixed.member == m_member)
             return parseUuid(fixed.uuid);
-    return host::nameBasedUuid(m_scope, member);
+    return host::nameBasedUuid(m_scope, m_member);
 }
 
 } // namespace
