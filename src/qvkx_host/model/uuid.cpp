@@ -15,6 +15,14 @@ using Words = std::array<std::uint64_t, 2>;
 constexpr std::u16string_view hexDigits = u"0123456789abcdef";
 constexpr std::u16string_view textForm = u"xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx";
 
+/// -1 for a character that is no hexadecimal digit in either case.
+int digitOf(char16_t character) {
+    if (character >= u'0' && character <= u'9')
+        return character - u'0';
+    const char16_t lower = character | 0x20; // only 'A' to 'F' and 'a' to 'f' end between 'a' and 'f'
+    return lower >= u'a' && lower <= u'f' ? lower - u'a' + 10 : -1;
+}
+
 Words randomWords() {
     std::random_device device;
     std::uniform_int_distribution<std::uint64_t> word;
@@ -59,9 +67,8 @@ std::optional<uuid> uuidFromText(std::u16string_view text) {
         const char16_t character = text[at];
         if (character == u'-' && textForm[at] == u'-')
             continue;
-        const bool upper = character >= u'A' && character <= u'F';
-        const std::size_t digit = hexDigits.find(upper ? character - u'A' + u'a' : character);
-        if (digit == hexDigits.npos || textForm[at] == u'-')
+        const int digit = digitOf(character);
+        if (digit < 0 || textForm[at] == u'-')
             return std::nullopt;
         result.data[nibble / 2] |= digit << (nibble % 2 ? 0 : 4);
         ++nibble;

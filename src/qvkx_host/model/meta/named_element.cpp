@@ -5,10 +5,22 @@
 namespace rz::zero::meta {
 
 std::u16string NamedElement::Impl::getQualifiedName() const {
-    std::u16string name = m_owner.isEmpty() ? std::u16string() : m_owner->getQualifiedName();
+    // Room for every name and a dot before each, so that the text is allocated once.
+    std::size_t size = 0;
+    for (const Impl* element = this; element; element = element->m_owner.get())
+        size += element->m_name.size() + 1;
+    std::u16string name;
+    name.reserve(size);
+    appendQualifiedName(name);
+    return name;
+}
+
+void NamedElement::Impl::appendQualifiedName(std::u16string& name) const {
+    if (!m_owner.isEmpty())
+        m_owner->appendQualifiedName(name);
     if (!name.empty())
         name += u'.';
-    return name += m_name;
+    name += m_name;
 }
 
 void NamedElement::Impl::setOwner(const NamedElement& owner) {

@@ -84,6 +84,8 @@ protected:
 private:
     friend class AbstractMetaPackage;
 
+    void appendQualifiedName(std::u16string& name) const;
+
     std::u16string m_name;
     NamedElement m_owner;
     std::vector<NamedElement> m_members;
