@@ -1,10 +1,17 @@
 #include <qvkx/model/pattern/slot.hpp>
 
+#include <qvkx_host/model/collections/reference_collection.hpp>
 #include <qvkx_host/model/messages.hpp>
+#include <qvkx_host/model/model.hpp>
 
 namespace qvkx {
 
 using rz::zero::reportException;
+
+void resolveAsReadersSee(rz::zero::ReferenceCollection& collection, const ModelElement::Impl& owner) {
+    if (owner.getModel()->resolvesOnRead())
+        collection.resolveAll();
+}
 
 void Site::checkNotProxy() const {
     if (owner.isProxy())

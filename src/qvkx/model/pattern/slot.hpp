@@ -6,12 +6,20 @@
 
 #include <memory>
 
+namespace rz::zero {
+class ReferenceCollection;
+}
+
 namespace qvkx {
 
 using rz::zero::ModelElement;
 using rz::zero::Value;
 using rz::zero::ValueFlags;
 namespace meta = rz::zero::meta;
+
+/// Resolves the collection's proxies when, and only when, the model of its owner resolves them on reading,
+/// so that the caller sees what the collection's getter shows.
+void resolveAsReadersSee(rz::zero::ReferenceCollection& collection, const ModelElement::Impl& owner);
 
 /// One property of one element. A slot is told its site at each call, and so need not store it.
 struct Site {

@@ -27,8 +27,7 @@ void ChildrenSlot::open(Site site) const {
     site.checkNotProxy();
     if (site.property->getValueFlags() == ValueFlags::List || !site.owner.isAlive())
         return;
-    if (site.owner.getModel()->resolvesOnRead())
-        entries().resolveAll();
+    resolveAsReadersSee(entries(), site.owner);
 }
 
 void ChildrenSlot::adopt(Site site, const ModelElement& child) {

@@ -7,13 +7,11 @@
 namespace qvkx {
 namespace {
 
-// Sees the map as the container's getter does, which resolves its proxies only while the model allows it.
 void checkKeyIsFree(const ModelElement::Impl& child, const std::u16string& key) {
     const Value live =
         child.container()->getPropertyValue(child.containmentFeature(), child.NO_PROXY_RESOLVE);
     auto& map = static_cast<rz::zero::ReferenceCollection&>(live.getCollection());
-    if (child.getModel()->resolvesOnRead())
-        map.resolveAll();
+    resolveAsReadersSee(map, *child.container());
     const auto& view = dynamic_cast<const rz::zero::GenericMapInterface&>(*map.getGenericInterface());
     if (const ModelElement holder = view.genericGet(Value::of(key)); holder && holder.get() != &child)
         rz::zero::reportException(rz0::messages::UniquenessConstraint());
