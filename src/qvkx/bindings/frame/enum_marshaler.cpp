@@ -37,6 +37,10 @@ Value EnumValueMarshaler::scalarFromVqArray(const vqArray* array) const {
     return box(enumerationFromScript(members.get(), getValueType()));
 }
 
+Value EnumValueMarshaler::fromAssignedVqArray(const vqArray* array) const {
+    return box(enumerationFromScript(array, getValueType()));
+}
+
 std::vector<Value> EnumValueMarshaler::toValueVector(const vqArray* array) const {
     if (!isCorrectType(array))
         reportIncompatible();

@@ -23,6 +23,10 @@ public:
     Value scalarFromVqArray(const vqArray* array) const override;
     std::vector<Value> toValueVector(const vqArray* array) const override;
 
+    /// What an assignment to a property stores: what a method input takes, the first of several members, and
+    /// the first literal for an empty array. The host has converted names by then.
+    Value fromAssignedVqArray(const vqArray* array) const;
+
 private:
     virtual Value box(std::int32_t number) const = 0;
     virtual std::optional<std::int32_t> unbox(const Value& value) const = 0;

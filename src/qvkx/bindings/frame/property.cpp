@@ -1,5 +1,6 @@
 #include <qvkx/bindings/frame/property.hpp>
 
+#include <qvkx/bindings/frame/enum_marshaler.hpp>
 #include <qvkx/model/pattern/slot.hpp>
 
 #include <qvkx_host/model/meta/members.hpp>
@@ -12,7 +13,8 @@
 namespace qvkx::bindings {
 namespace {
 
-using rz::zero::qi::MetaMarshalerRegistry;
+namespace qi = rz::zero::qi;
+using qi::MetaMarshalerRegistry;
 
 host::Property bindCollection(std::string name, const meta::Property& property) {
     const auto get = [property](const vqArray* object) {
@@ -23,17 +25,28 @@ host::Property bindCollection(std::string name, const meta::Property& property) 
             holdsElements ? host::elementCollectionClassName : host::primitiveCollectionClassName, get};
 }
 
+// An enumeration is assigned as a method input is given: its marshaler, which also reads initial values,
+// refuses several members.
+host::Property::Setter setterOf(const meta::Property& property,
+                                const MetaMarshalerRegistry::Marshaler& marshaler) {
+    if (auto enumeration = std::dynamic_pointer_cast<const qi::EnumValueMarshaler>(marshaler))
+        return [property, enumeration](const vqArray* object, const vqArray* value) {
+            host::unwrapLiveElement(object)->setPropertyValue(property,
+                                                              enumeration->fromAssignedVqArray(value));
+        };
+    return [property, marshaler](const vqArray* object, const vqArray* value) {
+        host::unwrapLiveElement(object)->setPropertyValue(property, marshaler->fromVqArray(value));
+    };
+}
+
 host::Property bindValue(std::string name, const meta::Property& property) {
     const auto marshaler = MetaMarshalerRegistry::getPropertyMarshaler(property->getType());
     const auto get = [property, marshaler](const vqArray* object) {
         return marshaler->scalarToVqArray(host::unwrapLiveElement(object)->getPropertyValue(property));
     };
-    const auto set = [property, marshaler](const vqArray* object, const vqArray* value) {
-        host::unwrapLiveElement(object)->setPropertyValue(property, marshaler->fromVqArray(value));
-    };
     host::Property bound{std::move(name), marshaler->getScriptClassName(), get};
     if (property->isPublicMutator() && !property->isReadOnly())
-        bound.setter = set;
+        bound.setter = setterOf(property, marshaler);
     return bound;
 }
 
