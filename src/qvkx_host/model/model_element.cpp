@@ -16,6 +16,8 @@ struct AtScopeEnd {
     ~AtScopeEnd() { action(); }
     Action action;
 };
+template <class Action>
+AtScopeEnd(Action) -> AtScopeEnd<Action>;
 
 } // namespace
 

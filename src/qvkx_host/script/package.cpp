@@ -77,7 +77,7 @@ COSPackage::Entry* COSPackage::find(std::string_view shortName) const {
 void COSPackage::addClass(std::string shortName, Definer define) {
     const Registry::Locked lock;
     if (!find(shortName))
-        m_entries.push_back(std::make_unique<Entry>(std::move(shortName), std::move(define)));
+        m_entries.push_back(std::make_unique<Entry>(Entry{std::move(shortName), std::move(define)}));
 }
 
 const COSClass* COSPackage::getClass(std::string_view shortName) {

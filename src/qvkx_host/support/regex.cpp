@@ -19,7 +19,7 @@ Pattern::Pattern(std::u16string_view expression) {
     std::unique_ptr<const icu::RegexPattern> pattern(
         icu::RegexPattern::compile(source, UREGEX_DOTALL, status));
     icuCheck(status);
-    m_compiled = std::make_shared<Compiled>(std::move(pattern));
+    m_compiled = std::make_shared<Compiled>(Compiled{std::move(pattern)});
 }
 
 Match regex_search(std::u16string_view text, const Pattern& pattern) {

@@ -158,8 +158,8 @@ TEST_F(ScriptRequests, RefuseAnythingButAListOfTextsBeforeTheyChangeARegistratio
         {std::move(numberInSecondCell),
          errorText([] { reportException(PELKOR::classes::MustBeString(1)); })}};
     for (const auto& call : withKinds)
-        for (const auto& [kinds, error] : lists)
-            EXPECT_EQ(errorText([&] { call(kinds); }), error) << formOf(kinds);
+        for (const auto& list : lists)
+            EXPECT_EQ(errorText([&] { call(list.first); }), list.second) << formOf(list.first);
     EXPECT_EQ(formOf(olderManager("getAdaptersForSourceKind", {".script"})), "fake.ScriptAdapter 1x1");
 }
 
