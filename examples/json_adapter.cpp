@@ -50,6 +50,8 @@ void copyAccessRights(const fs::path& original, int copy) {
 
 /// Writes beside the file and then renames, so that the file is always whole: the old one or the new.
 void replaceFile(const fs::path& path, std::string_view text) {
+    if (path.empty()) // of a source that could not be opened; the temporary would go to the working folder
+        throw std::system_error(std::make_error_code(std::errc::no_such_file_or_directory));
     const fs::path target = fs::weakly_canonical(path); // a link stays a link
     const bool exists = fs::exists(target);
     check(!exists || ::access(target.c_str(), W_OK) == 0); // renaming would not ask
@@ -102,8 +104,7 @@ bool JsonAdapter::isSourceValid(const std::u16string& source) {
 // The file need not exist: a write makes it, and a read says that it is missing.
 bool JsonAdapter::open(const std::u16string& source) {
     m_source = source;
-    if (const std::u16string path = URIOperations::getSourceUri(source); path.find(u'\0') == path.npos)
-        m_file = fl::i18n::toUtf8(path);
+    m_file = fl::filesystem::systemPath(URIOperations::getSourceUri(source));
     return !m_file.empty();
 }
 

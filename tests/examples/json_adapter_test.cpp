@@ -115,5 +115,19 @@ TEST_F(JsonAdapterTest, AWriteThatRunsOutOfRoomLosesNothing) {
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 1);
 }
 
+// The system would be given U+FFFD for the surrogate, and the write would replace the file of the fixture.
+TEST_F(JsonAdapterTest, OpensNoFileUnderAPathThatCannotBeWrittenExactly) {
+    read(R"({"a": 1})");
+    const fs::path standIn = folder.write(u"s\uFFFD.json", "{}");
+    const std::u16string source = folder.path() + u"/s\xD800.json";
+
+    EXPECT_FALSE(AdapterManagerV2::openSource(source, u"Json"));
+    EXPECT_NE(AdapterManagerV2::writeData(source, u"Json", container, {}, model)->getId(), NoDiagnostic);
+    EXPECT_NE(AdapterManagerV2::getData(source, u"Json", container, u"", model)->getId(), NoDiagnostic);
+    std::ifstream stream(standIn);
+    EXPECT_EQ(std::string(std::istreambuf_iterator(stream), {}), "{}");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 2);
+}
+
 } // namespace
 } // namespace kx::data::adapter

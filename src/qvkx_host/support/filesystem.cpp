@@ -11,17 +11,20 @@ namespace {
 
 constexpr auto npos = std::u16string_view::npos;
 
-/// The system would cut a path at a NUL and answer for another file; it finds none under the empty path.
-std::string systemPath(std::u16string_view path) {
-    return path.find(u'\0') == npos ? i18n::toUtf8(path) : std::string();
-}
-
 std::u16string_view filenameOf(std::u16string_view path) {
     const auto separator = path.rfind(u'/');
     return separator == npos ? path : path.substr(separator + 1);
 }
 
 } // namespace
+
+// The system would cut a path at a NUL, and a path changed on its way would name another file. It finds none
+// under the empty path.
+std::string systemPath(std::u16string_view path) {
+    if (path.find(u'\0') != npos)
+        return {};
+    return i18n::toExactUtf8(path).value_or(std::string());
+}
 
 FileType status(std::u16string_view path) {
     struct stat file {};

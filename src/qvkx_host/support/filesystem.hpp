@@ -3,13 +3,17 @@
 #include <string>
 #include <string_view>
 
-/// Questions about files, by UTF-16 path. A path that holds a NUL names no file, and a file that cannot be
-/// reached counts as absent. Links are followed. Safe to call from any thread.
+/// Questions about files, by UTF-16 path. A path that holds a NUL or an unpaired surrogate names no file, and
+/// a file that cannot be reached counts as absent. Links are followed. Safe to call from any thread.
 namespace fl::filesystem {
 
 enum class FileType { NotFound, Regular, Directory, Other };
 
 enum class AccessMode { Readable = 2 };
+
+/// What the system is given for the path: its UTF-8, or the empty text, under which the system finds no file,
+/// for a path that names none. Whatever opens a file by UTF-16 path opens it under this one.
+std::string systemPath(std::u16string_view path);
 
 FileType status(std::u16string_view path);
 bool exists(std::u16string_view path);

@@ -25,9 +25,11 @@ char16_t lowerAscii(char16_t c) {
     return c >= u'A' && c <= u'Z' ? char16_t(c - u'A' + u'a') : c;
 }
 
-/// `growth` is the most code units that one of the text can give.
+/// `growth` is the most code units that one of the text can give. Counts in `substitutions`, unless it is
+/// null, the ill-formed sequences that became U+FFFD.
 template <class Result, class Text, class IcuConversion>
-Result convert(Text text, std::size_t growth, IcuConversion icuConvert) {
+Result convert(Text text, std::size_t growth, IcuConversion icuConvert,
+               std::int32_t* substitutions = nullptr) {
     if (isAscii(text))
         return Result(text.begin(), text.end());
 
@@ -35,7 +37,7 @@ Result convert(Text text, std::size_t growth, IcuConversion icuConvert) {
     std::int32_t length = 0;
     UErrorCode status = U_ZERO_ERROR;
     icuConvert(result.data(), icuLength(result), &length, text.data(), icuLength(text), replacementCharacter,
-               nullptr, &status);
+               substitutions, &status);
     icuCheck(status);
     result.resize(length);
     return result;
@@ -49,6 +51,12 @@ std::u16string toUtf16(std::string_view text) {
 
 std::string toUtf8(std::u16string_view text) {
     return convert<std::string>(text, 3, u_strToUTF8WithSub);
+}
+
+std::optional<std::string> toExactUtf8(std::u16string_view text) {
+    std::int32_t substitutions = 0;
+    std::string result = convert<std::string>(text, 3, u_strToUTF8WithSub, &substitutions);
+    return substitutions == 0 ? std::optional(std::move(result)) : std::nullopt;
 }
 
 bool equalsIgnoringCase(std::u16string_view left, std::u16string_view right) {

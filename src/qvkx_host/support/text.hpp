@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,10 @@ std::u16string toUtf16(std::string_view text);
 
 /// Each unpaired surrogate becomes U+FFFD. NUL is a character like any other.
 std::string toUtf8(std::u16string_view text);
+
+/// Nothing when the text holds an unpaired surrogate, which UTF-8 cannot write: for a text, such as a path,
+/// that would name something else once changed.
+std::optional<std::string> toExactUtf8(std::u16string_view text);
 
 /// Whether the texts are the same after canonical normalisation and full case folding.
 bool equalsIgnoringCase(std::u16string_view left, std::u16string_view right);

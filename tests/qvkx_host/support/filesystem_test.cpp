@@ -48,6 +48,25 @@ TEST(FileSystem, TellsFilesFromFoldersAndFromNothing) {
     }
 }
 
+// Each unpaired surrogate would become U+FFFD, and the path would name the file of the fixture.
+TEST(FileSystem, APathWithAnUnpairedSurrogateNamesNoFile) {
+    const qvkx::test::TemporaryFolder folder;
+    const std::u16string base = folder.path() + u"/a";
+    std::filesystem::create_directory(std::filesystem::path(base + u"\uFFFD"));
+    folder.write(u"a\uFFFD/b"), folder.write(u"a\uFFFD\uFFFD"), folder.write(u"a\U0001F600");
+
+    EXPECT_EQ(status(base + u"\uFFFD/b"), FileType::Regular);
+    EXPECT_EQ(systemPath(base + u"\xD83D\xDE00"), systemPath(base) + "\U0001F600");
+    EXPECT_TRUE(exists(base + u"\xD83D\xDE00"));
+    for (const std::u16string unpaired : {u"\xD800", u"\xDFFF/b", u"\xDE00\xD83D", u"\uFFFD\xD83D"}) {
+        SCOPED_TRACE(testing::PrintToString(std::vector<int>(unpaired.begin(), unpaired.end())));
+        EXPECT_EQ(systemPath(base + unpaired), "");
+        EXPECT_EQ(status(base + unpaired), FileType::NotFound);
+        EXPECT_FALSE(exists(base + unpaired));
+        EXPECT_FALSE(access(base + unpaired, AccessMode::Readable));
+    }
+}
+
 TEST(FileSystem, AsksWhetherAFileCanBeReadNotWhetherItCanBeWritten) {
     const qvkx::test::TemporaryFolder folder;
     std::filesystem::permissions(folder.path(), perms::owner_all | perms::others_exec);

@@ -14,12 +14,15 @@ TEST(Text, ConvertsBothWaysWithoutLoss) {
     for (const auto& [narrow, wide] : cases) {
         EXPECT_EQ(toUtf16(narrow), wide);
         EXPECT_EQ(toUtf8(wide), narrow);
+        EXPECT_EQ(toExactUtf8(wide), narrow);
     }
 }
 
 TEST(Text, ReplacesWhatIsIllFormed) {
     EXPECT_EQ(toUtf16("a\xFFz"), u"a\uFFFDz");
     EXPECT_EQ(toUtf8(std::u16string{u'a', 0xD800}), "a\uFFFD");
+    for (const std::u16string unpaired : {u"a\xD800", u"\xDFFF", u"\xDE00\xD83D", u"\xD83D\xD83D\xDE00"})
+        EXPECT_EQ(toExactUtf8(unpaired), std::nullopt);
 }
 
 TEST(Text, ComparesAfterNormalisationAndCaseFolding) {

@@ -60,5 +60,16 @@ TEST(URIOperations, AsksTheFileSystemAboutThePathAlone) {
     std::filesystem::current_path(before);
 }
 
+// The system would be given U+FFFD for the surrogate, and find the file of the fixture.
+TEST(URIOperations, AsksNothingAboutAPathThatCannotBeWrittenExactly) {
+    const qvkx::test::TemporaryFolder folder;
+    folder.write(u"f\uFFFD.x");
+    std::filesystem::create_directory(std::filesystem::path(folder.path() + u"/d\uFFFD"));
+    const std::u16string file = folder.path() + u"/f\xD800.x#T&VALUESRC", dir = folder.path() + u"/d\xDC00";
+    EXPECT_TRUE(URI::exists(folder.path() + u"/f\uFFFD.x"));
+    EXPECT_FALSE(URI::exists(file) || URI::isReadable(file) || URI::isFile(file) || URI::isFilePath(file));
+    EXPECT_FALSE(URI::exists(dir) || URI::isReadable(dir) || URI::isFolder(dir));
+}
+
 } // namespace
 } // namespace kxid::broker
