@@ -4,16 +4,52 @@
 #include <qvkx_host/support/regex.hpp>
 
 #include <boost/thread/tss.hpp>
-#include <boost/unordered_map.hpp>
+
+#include <unordered_map>
 
 namespace qvkx::uri_text {
 namespace {
 
 namespace paths = fl::filesystem::detail;
 
-// The statics here are never destroyed: an adapter's destructor can split a URI at the end of the process.
+/// The tags that this thread found lately, since a request splits its URI again for every form, extension
+/// and kind. A thread can name any number of sources, and long ones, so the memo keeps no long text and
+/// starts afresh when it is full: it never holds more than about 100 KB. A text that it lets go of is
+/// searched again, with the same result.
+class TagMemo {
+public:
+    static constexpr std::size_t longestText = 1024, mostEntries = 256, mostCodeUnits = 32 * 1024;
 
-using TagMemo = boost::unordered_map<std::u16string, std::u16string>;
+    /// Null unless the text is held.
+    const std::u16string* find(std::u16string_view text) const {
+        const auto known = m_tags.find(text);
+        return known == m_tags.end() ? nullptr : &known->second;
+    }
+
+    void keep(std::u16string_view text, const std::u16string& tag) {
+        const std::size_t codeUnits = text.size() + tag.size();
+        if (m_tags.size() == mostEntries || m_codeUnits + codeUnits > mostCodeUnits) {
+            m_tags.clear();
+            m_codeUnits = 0;
+        }
+        m_tags.emplace(text, tag);
+        m_codeUnits += codeUnits;
+    }
+
+private:
+    /// Lets a text be looked up without a copy.
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::u16string_view text) const {
+            return std::hash<std::u16string_view>()(text);
+        }
+    };
+
+    std::unordered_map<std::u16string, std::u16string, Hash, std::equal_to<>> m_tags;
+    std::size_t m_codeUnits = 0; ///< Of the texts and tags held.
+};
+
+// The statics here are never destroyed: an adapter's destructor can split a URI at the end of the process.
 
 TagMemo& memoOfThisThread() {
     static auto& memo = *new boost::thread_specific_ptr<TagMemo>;
@@ -35,15 +71,16 @@ std::u16string_view pathOf(std::u16string_view text) {
 }
 
 std::u16string tagOf(std::u16string_view text) {
-    // The memo never shrinks, so plain paths, of which there can be any number, stay out of it.
     if (pathOf(text).size() == text.size())
         return {};
+    if (text.size() > TagMemo::longestText) // searching it costs little more than looking it up would
+        return searchForTag(text);
     TagMemo& memo = memoOfThisThread();
-    std::u16string key(text);
-    auto known = memo.find(key);
-    if (known == memo.end())
-        known = memo.emplace(std::move(key), searchForTag(text)).first;
-    return known->second;
+    if (const std::u16string* known = memo.find(text))
+        return *known;
+    std::u16string tag = searchForTag(text);
+    memo.keep(text, tag);
+    return tag;
 }
 
 std::u16string toGenericForm(std::u16string_view text) {

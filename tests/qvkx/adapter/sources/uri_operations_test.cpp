@@ -5,10 +5,26 @@
 
 #include <gtest/gtest.h>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/allocator_interface.h>
+#else
+#include <malloc.h>
+#endif
+
 namespace kxid::broker {
 namespace {
 
 using URI = URIOperations;
+
+/// What the allocator has handed out and not had back.
+std::int64_t bytesInUse() {
+#ifdef __SANITIZE_ADDRESS__
+    return std::int64_t(__sanitizer_get_current_allocated_bytes());
+#else
+    const struct mallinfo2 heap = ::mallinfo2();
+    return std::int64_t(heap.uordblks + heap.hblkhd);
+#endif
+}
 
 TEST(URIOperations, SplitsAUri) {
     const struct {
@@ -69,6 +85,27 @@ TEST(URIOperations, AsksNothingAboutAPathThatCannotBeWrittenExactly) {
     EXPECT_TRUE(URI::exists(folder.path() + u"/f\uFFFD.x"));
     EXPECT_FALSE(URI::exists(file) || URI::isReadable(file) || URI::isFile(file) || URI::isFilePath(file));
     EXPECT_FALSE(URI::exists(dir) || URI::isReadable(dir) || URI::isFolder(dir));
+}
+
+// Each thread keeps the tags that it found, and a thread can split any number of URIs, and long ones.
+TEST(URIOperations, KeepsLittleOfTheTagsItFound) {
+    const struct {
+        int uris;
+        std::size_t tagLength;
+    } floods[] = {{2'000, 20'000}, {2'000, 1'000}, {20'000, 2}};
+    URI::extractTag(u"a#b"); // what every thread makes once
+    for (const auto& [uris, tagLength] : floods) {
+        const std::u16string tag = u'#' + std::u16string(tagLength - 1, u't');
+        const auto uriOf = [&](int number) { return char16_t(0x4E00 + number) + tag + u"&VALUESRC"; };
+        const std::int64_t before = bytesInUse();
+        std::int64_t most = 0;
+        for (int number = 0; number < uris; ++number) {
+            ASSERT_EQ(URI::extractTag(uriOf(number)), tag);
+            most = std::max(most, bytesInUse() - before);
+        }
+        EXPECT_LT(most, 128 * 1024) << uris << " tags of " << tagLength;
+        EXPECT_EQ(URI::extractTag(uriOf(0)), tag);
+    }
 }
 
 } // namespace
