@@ -6,6 +6,7 @@
 #include <qvkx/adapter/singleton.hpp>
 
 #include <exception>
+#include <optional>
 
 namespace kx::data::adapter {
 
@@ -40,24 +41,61 @@ std::vector<std::u16string> AdapterCacheV2::Impl::getAllAdapterQualifiers() cons
     return qvkx::keysOf(getCPPCache());
 }
 
-bool AdapterCacheV2::Impl::open(const CPPAdapterV2Ptr& instance, const std::u16string& source,
-                                const std::u16string& section) {
+bool AdapterCacheV2::Impl::open(const std::u16string& source, const std::u16string& section,
+                                const MakeInstance& make) {
+    if (const std::optional<bool> settled = settledOpening(source, section))
+        return *settled;
+    const CPPAdapterV2Ptr instance = make();
     if (!instance)
         return false;
-    const std::u16string qualifier = qualifierOf(source, section);
-    if (const CPPAdapterV2Entry added = adapter_map::add(*this, getCPPCacheMutable(), qualifier, instance))
+    // `make` runs an adapter's code, which can have opened this source or another under its key.
+    if (const std::optional<bool> settled = settledOpening(source, section))
+        return *settled;
+    if (const CPPAdapterV2Entry added =
+            adapter_map::add(*this, getCPPCacheMutable(), qualifierOf(source, section), instance)) {
+        added->m_openedFor.emplace(source, section);
         added->m_unopened = true;
+    }
 
     if (!instance->open(source))
         return false;
 
     // Looked up only now, since `open` can have changed the cache.
-    if (const CPPAdapterV2Entry entry = getCPPCache()[qualifier]; entry && entry->m_unopened) {
+    if (const CPPAdapterV2Entry entry = entryFor(source, section); entry && entry->m_unopened) {
         const CPPAdapterV2Ptr heldUntilReplaced = entry->getAdapter();
         entry->setAdapter(instance);
         entry->m_unopened = false;
     }
     return true;
+}
+
+CPPAdapterV2Ptr AdapterCacheV2::Impl::findOpen(const std::u16string& source,
+                                               const std::u16string& section) const {
+    const CPPAdapterV2Entry entry = entryFor(source, section);
+    return entry ? entry->getAdapter() : nullptr;
+}
+
+bool AdapterCacheV2::Impl::close(const std::u16string& source, const std::u16string& section) {
+    return adapter_map::discard(entryFor(source, section));
+}
+
+CPPAdapterV2Entry AdapterCacheV2::Impl::entryFor(const std::u16string& source,
+                                                 const std::u16string& section) const {
+    const CPPAdapterV2Entry entry = getCPPCache()[qualifierOf(source, section)];
+    if (!entry)
+        return {};
+    const auto& openedFor = entry->m_openedFor;
+    return openedFor && openedFor->first == source && openedFor->second == section ? entry
+                                                                                   : CPPAdapterV2Entry();
+}
+
+std::optional<bool> AdapterCacheV2::Impl::settledOpening(const std::u16string& source,
+                                                         const std::u16string& section) const {
+    if (const CPPAdapterV2Entry entry = entryFor(source, section))
+        return entry->m_unopened ? std::nullopt : std::optional(true);
+    if (getCPPCache()[qualifierOf(source, section)])
+        return false;
+    return std::nullopt;
 }
 
 void AdapterCacheV2::Impl::aboutToDestroy() {

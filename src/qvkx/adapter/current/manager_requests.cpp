@@ -17,9 +17,9 @@ namespace {
 
 namespace fallback = qvkx::fallback;
 
-/// Null unless a compiled adapter is open on the source.
+/// Null unless a compiled adapter is open on the source for the section.
 CPPAdapterV2Ptr findOpenAdapter(const std::u16string& source, const std::u16string& section) {
-    return AdapterCacheV2::getInstance()->getCPPAdapter(AdapterCacheV2::qualifierOf(source, section));
+    return AdapterCacheV2::getInstance()->findOpen(source, section);
 }
 
 /// Checks a request's arguments, and makes its outcome, which starts as a success.
@@ -65,17 +65,16 @@ void renewConditionControls(const DataContainer& cache, CPPAdapterV2& adapter) {
 
 bool AdapterManagerV2::openSource(const std::u16string& source, const std::u16string& section,
                                   const boost::uuids::uuid&) {
-    const AdapterRegistryV2 registry = AdapterRegistryV2::getInstance();
-    const CPPAdapterV2Ptr prototype = registry->findPrototype(source, section);
-    if (!prototype)
-        return false;
-    const CPPAdapterV2Ptr instance = registry->getNewCPPAdapter(prototype->getAdapterName());
-    return AdapterCacheV2::getInstance()->open(instance, source, section);
+    return AdapterCacheV2::getInstance()->open(source, section, [&]() -> CPPAdapterV2Ptr {
+        const AdapterRegistryV2 registry = AdapterRegistryV2::getInstance();
+        const CPPAdapterV2Ptr prototype = registry->findPrototype(source, section);
+        return prototype ? registry->getNewCPPAdapter(prototype->getAdapterName()) : nullptr;
+    });
 }
 
 bool AdapterManagerV2::closeSource(const std::u16string& source, const std::u16string& section,
                                    const boost::uuids::uuid&) {
-    return closeAdapterbyNamesWithSection(AdapterCacheV2::qualifierOf(source, section));
+    return AdapterCacheV2::getInstance()->close(source, section);
 }
 
 bool AdapterManagerV2::closeAdapterbyNamesWithSection(const std::u16string& adapterNameAndSection) {

@@ -19,8 +19,7 @@ using rz::zero::Model;
 /// The manager keeps an adapter whose `open` fails or throws. This lets go of it, unless the source was open
 /// before, and so is another caller's.
 bool openCleanly(const std::u16string& source, const std::u16string& section) {
-    const std::u16string key = AdapterCacheV2::qualifierOf(source, section);
-    const bool wasOpen = AdapterCacheV2::getInstance()->getCPPAdapter(key) != nullptr;
+    const bool wasOpen = AdapterCacheV2::getInstance()->findOpen(source, section) != nullptr;
     const auto undo = [&] {
         if (!wasOpen)
             AdapterManagerV2::closeSource(source, section);
@@ -56,19 +55,29 @@ void TestSourceWorkspacePair::Impl::clearDataCache() {
 
 TestSourceWorkspacePair TestCacheManager::Impl::findPair(const std::u16string& source,
                                                          const std::u16string& section) const {
-    return getWksMap()[AdapterCacheV2::qualifierOf(source, section)];
+    const TestSourceWorkspacePair pair = getWksMap()[AdapterCacheV2::qualifierOf(source, section)];
+    if (!pair)
+        return {};
+    const auto& openedFor = pair->m_openedFor;
+    return openedFor && openedFor->first == source && openedFor->second == section
+               ? pair
+               : TestSourceWorkspacePair();
 }
 
 bool TestCacheManager::Impl::openConnection(const std::u16string& source, const std::u16string& section) {
     if (!AdapterManagerV2::doesSourceExist(source) || !AdapterManagerV2::hasReadingAdapters(source))
         return false;
+    const std::u16string key = AdapterCacheV2::qualifierOf(source, section);
     if (findPair(source, section))
         rz::zero::reportException(rz0::messages::UniquenessConstraint());
+    if (getWksMap()[key])
+        return false;
 
     // Opening comes last, as the one step that the transaction cannot undo. Older adapters need none.
     rz::zero::Transaction transaction = beginChange();
     const TestSourceWorkspacePair pair = TestSourceWorkspacePair::create(getModel());
-    pair->setSourceSection(AdapterCacheV2::qualifierOf(source, section));
+    pair->setSourceSection(key);
+    pair->m_openedFor.emplace(source, section);
     pair->setCacheObject(createContainer(getModel()));
     getWksMapMutable().insert(pair);
     if (AdapterRegistryV2::getInstance()->findPrototype(source, section) && !openCleanly(source, section))

@@ -93,6 +93,7 @@ TEST_F(AdapterRequests, TheFirstInstanceThatOpensServes) {
     a.opens = true;
     EXPECT_TRUE(open());
     EXPECT_TRUE(open());
+    EXPECT_EQ(a.instances, 3) << "an open source needs no new instance";
     Manager::unregisterAdapterByName(u"A");
     EXPECT_EQ(checksum(), u"3");
     EXPECT_EQ(Manager::getAllOpenedAdapterNamesWithSection(), Texts{u"f.x::A"});
@@ -103,17 +104,26 @@ TEST_F(AdapterRequests, TheFirstInstanceThatOpensServes) {
     EXPECT_FALSE(Manager::closeSource(source, section));
 }
 
-TEST_F(AdapterRequests, PairsThatJoinToOneKeyShareTheAdapterOpenedFirst) {
+TEST_F(AdapterRequests, PairsThatJoinToOneKeyAreNeverConfused) {
     Script &joined = add(u"g.x::A"), &a = add(u"A");
     ASSERT_TRUE(Manager::openSource(u"f.x", u"g.x::A"));
-    EXPECT_TRUE(Manager::openSource(u"f.x::g.x", u"A"));
-    EXPECT_EQ(a.instances, 1);
-    EXPECT_EQ(a.calls.back(), "~ 1") << "the second instance must not stay";
+    source = u"f.x::g.x";
+    EXPECT_FALSE(open());
+    EXPECT_EQ(a.instances, 0);
     EXPECT_EQ(Manager::getAllOpenedAdapterNamesWithSection(), Texts{u"f.x::g.x::A"});
 
     joined.calls.clear();
-    Manager::getChecksum(u"f.x::g.x", u"A");
-    EXPECT_EQ(joined.calls, Calls{"getCurrentChecksum 1"});
+    container->setDataCache(inCreateWorkspace(1));
+    for (const AdapterError& error : {read(), write(), readConditional()})
+        EXPECT_EQ(error->getId(), Unsupported);
+    EXPECT_EQ(checksum(), u"");
+    EXPECT_EQ(Manager::getExternalSources(source, section), Texts{});
+    EXPECT_FALSE(Manager::closeSource(source, section));
+    EXPECT_EQ(joined.calls, Calls{});
+
+    EXPECT_EQ(Manager::getChecksum(u"f.x", u"g.x::A"), u"1");
+    EXPECT_TRUE(Manager::closeSource(u"f.x", u"g.x::A"));
+    EXPECT_TRUE(open()) << "the key is free again";
 }
 
 TEST_F(AdapterRequests, OnlyASuccessfulReadRenewsTheConditionControls) {

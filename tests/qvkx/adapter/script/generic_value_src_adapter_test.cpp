@@ -165,7 +165,7 @@ TEST_F(ValueSource, AnOutputOfTheWrongFormRaisesAnErrorThatSaysWhereAndWhat) {
     script.answer("getCurrentChecksum", vqCreateStringScalar(std::nullopt));
     EXPECT_RAISES(AdapterManagerV2::getChecksum(source, script.section), WrongScriptOutput);
     script.answer("open");
-    EXPECT_RAISES(AdapterManagerV2::openSource(source, script.section), MissingScriptOutput);
+    EXPECT_RAISES(AdapterManagerV2::openSource(u"other.values", script.section), MissingScriptOutput);
     script.answer("getSupportedExtensions", ".values");
     EXPECT_RAISES(AdapterManagerV2::hasReadingAdapters(source), WrongScriptOutput);
 }

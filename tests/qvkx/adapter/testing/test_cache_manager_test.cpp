@@ -18,6 +18,7 @@ namespace {
 using namespace kx::data::adapter;
 using namespace qvkx::host;
 using namespace qvkx::test;
+using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
 
@@ -82,12 +83,26 @@ TEST_F(TestCache, DrivesTheTestAdapterFromOpeningToClosing) {
     EXPECT_FALSE(AdapterManagerV2::hasReadingAdapters(source));
 }
 
-TEST_F(TestCache, PairsThatJoinToOneKeyAreOnePair) {
+TEST_F(TestCache, PairsThatJoinToOneKeyAreNeverConfused) {
     cache->registerTestAdapter(u"");
     source = u"x.test::y.test";
     ASSERT_TRUE(cache->openConnection(source, section));
-    EXPECT_RAISES(cache->openConnection(u"x.test", u"y.test::" + section),
-                  rz0::messages::UniquenessConstraint);
+    cache->putItem(source, section, u"mine", number(7).get());
+    const std::size_t elements = model->size();
+
+    const std::u16string other = u"x.test", otherSection = u"y.test::" + section;
+    EXPECT_FALSE(cache->openConnection(other, otherSection));
+    EXPECT_EQ(model->size(), elements);
+    cache->putItem(other, otherSection, u"mine", number(8).get());
+    EXPECT_FALSE(cache->getItem(other, otherSection, u"mine"));
+    EXPECT_FALSE(cache->getConditionalItem(other, otherSection, u"VariantData"));
+    EXPECT_FALSE(cache->refreshData(other, otherSection));
+    EXPECT_FALSE(cache->save(other, otherSection));
+    EXPECT_FALSE(cache->closeConnection(other, otherSection));
+
+    EXPECT_TRUE(vqIsEqual(cache->getItem(source, section, u"mine").get(), number(7).get()));
+    EXPECT_THAT(openSources(), ElementsAre(source + u"::" + section));
+    EXPECT_TRUE(cache->refreshData(source, section));
 }
 
 TEST_F(TestCache, DrivesAnOlderAdapterAndSeesItsFailures) {
@@ -125,12 +140,16 @@ TEST_F(TestCache, AnOpenThatFailsOrThrowsLeavesNothingButAnotherCallersSource) {
     EXPECT_THROW(cache->openConnection(source, section), std::range_error);
     EXPECT_THAT(openSources(), IsEmpty());
 
-    script.replace("open", working);
-    ASSERT_TRUE(AdapterManagerV2::openSource(source, section));
     script.answer("open", false);
+    EXPECT_FALSE(AdapterManagerV2::openSource(source, section));
     EXPECT_FALSE(cache->openConnection(source, section));
     EXPECT_THAT(openSources(), SizeIs(1));
     EXPECT_EQ(model->size(), 1u);
+
+    script.replace("open", working);
+    ASSERT_TRUE(AdapterManagerV2::openSource(source, section));
+    script.answer("open", false);
+    EXPECT_TRUE(cache->openConnection(source, section)) << "the source is open, and needs no new instance";
 }
 
 TEST_F(TestCache, AFailedConditionalReadFailsTheRefreshUnlessItIsUnsupported) {

@@ -4,6 +4,8 @@
 #include <qvkx/model/pattern/element.hpp>
 #include <qvkx/model/pattern/kinds/collection_kinds.hpp>
 
+#include <functional>
+#include <optional>
 #include <vector>
 
 namespace kx::data::adapter {
@@ -14,6 +16,9 @@ struct AdapterCacheV2Properties : qvkx::Properties {
 
 /// The compiled adapters that are open on a source. Most callers want `AdapterManagerV2` instead. It is not
 /// synchronised.
+///
+/// An entry serves only the source and section that it was opened for, and keeps its key from every other
+/// pair. One added under its key alone serves none.
 ///
 /// Destroying it closes and releases each adapter, in key order. A `close` that throws does not stop the
 /// others: the first exception passes on at the end, and the cache lives on, empty.
@@ -42,8 +47,18 @@ public:
     /// In key order.
     virtual std::vector<std::u16string> getAllAdapterQualifiers() const;
 
-    /// Adds a new instance and opens it; see `AdapterManagerV2::openSource`.
-    bool open(const CPPAdapterV2Ptr& instance, const std::u16string& source, const std::u16string& section);
+    /// Gives a new instance of the section's adapter, or null if there is none.
+    using MakeInstance = std::function<CPPAdapterV2Ptr()>;
+
+    /// Opens the source for the section with an instance from `make`, unless the source is open for it or
+    /// their key is held for another pair; see `AdapterManagerV2::openSource`.
+    bool open(const std::u16string& source, const std::u16string& section, const MakeInstance& make);
+
+    /// The instance that serves the source for the section; null if there is none.
+    CPPAdapterV2Ptr findOpen(const std::u16string& source, const std::u16string& section) const;
+
+    /// Lets go of that instance, as `removeCPPAdapterFromCache` does. False if there is none.
+    bool close(const std::u16string& source, const std::u16string& section);
 
     static constexpr auto description() {
         using namespace qvkx;
@@ -59,6 +74,13 @@ public:
 
 private:
     void aboutToDestroy() override;
+
+    /// The entry opened for exactly this pair; empty if their key is free or held for another one.
+    CPPAdapterV2Entry entryFor(const std::u16string& source, const std::u16string& section) const;
+
+    /// What `open` answers without making an instance: true if one that opened serves the pair, false if
+    /// their key is held for another pair. None if the key is free, or held for this pair by a failed open.
+    std::optional<bool> settledOpening(const std::u16string& source, const std::u16string& section) const;
 };
 
 } // namespace kx::data::adapter

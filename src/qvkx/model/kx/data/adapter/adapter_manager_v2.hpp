@@ -69,12 +69,15 @@ public:
     /// @{
 
     /// Makes an instance of the section's compiled adapter and answers what its `open` does; false if there
-    /// is no such adapter. The first instance that opens serves the requests, and any later one is dropped.
-    /// Until one has opened, the first that failed to serves them.
+    /// is no such adapter. Until one has opened, the first that failed to serves the requests. Once one has,
+    /// this answers true and makes none. Another source and section can share the key ("a::b" with "c", "a"
+    /// with "b::c"): while it is held for them, this answers false and makes none, and no request for this
+    /// pair reaches their instance.
     static bool openSource(const std::u16string& source, const std::u16string& section,
                            const boost::uuids::uuid& observer = {});
 
-    /// Both let go of the instance, and do not call its `close`. False if the source was not open.
+    /// Both let go of an instance, and do not call its `close`: the first that of this very pair, the second
+    /// whatever holds the key. False if there was none.
     static bool closeSource(const std::u16string& source, const std::u16string& section,
                             const boost::uuids::uuid& observer = {});
     static bool closeAdapterbyNamesWithSection(const std::u16string& adapterNameAndSection);

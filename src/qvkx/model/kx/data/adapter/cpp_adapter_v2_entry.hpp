@@ -3,6 +3,9 @@
 #include <qvkx/model/kx/data/adapter/primitive_types.hpp>
 #include <qvkx/model/pattern/element.hpp>
 
+#include <optional>
+#include <utility>
+
 namespace kx::data::adapter {
 
 struct CPPAdapterV2EntryProperties : qvkx::Properties {
@@ -31,6 +34,10 @@ public:
 
 private:
     friend class AdapterCacheV2;
+
+    /// In the cache, the source and the section that the entry was opened for, since other pairs can share
+    /// its key. None if the adapter was added under the key alone.
+    std::optional<std::pair<std::u16string, std::u16string>> m_openedFor;
 
     /// Whether the adapter is in the cache without its `open` having succeeded.
     bool m_unopened = false;

@@ -21,7 +21,8 @@ public:
 class TestCacheManager::Impl : public qvkx::ElementBody<TestCacheManager> {
 public:
     /// Opens the source, with empty workspaces. False, with nothing changed, if it does not exist, no adapter
-    /// reads it, or the section's adapter fails to open it. Raises "UniquenessConstraint" if it is connected.
+    /// reads it, the section's adapter fails to open it, or another source and section that share its key
+    /// are connected. Raises "UniquenessConstraint" if it is connected.
     virtual bool openConnection(const std::u16string& source, const std::u16string& section);
 
     /// Reads the data anew, and the conditional data if there are condition controls. False if the adapter
@@ -66,7 +67,7 @@ public:
     }
 
 private:
-    /// Empty unless they are connected.
+    /// Empty unless they are connected, even if another pair holds their key.
     TestSourceWorkspacePair findPair(const std::u16string& source, const std::u16string& section) const;
 };
 

@@ -3,6 +3,9 @@
 #include <qvkx/model/kx/data/adapter/data_container.hpp>
 #include <qvkx/model/pattern/element.hpp>
 
+#include <optional>
+#include <utility>
+
 namespace kx::data::adapter {
 
 struct TestSourceWorkspacePairProperties : qvkx::Properties {
@@ -29,6 +32,12 @@ public:
             operation<&Impl::clearDataCache>("clearDataCache")).hidden();
         // clang-format on
     }
+
+private:
+    friend class TestCacheManager;
+
+    /// The source and the section that the connection was opened for, since other pairs can share its key.
+    std::optional<std::pair<std::u16string, std::u16string>> m_openedFor;
 };
 
 } // namespace kx::data::adapter
