@@ -170,20 +170,33 @@ TEST_F(ScriptRequests, TakeOnlyAnExactUuidAsObserver) {
         EXPECT_THROW(manager("closeSource", {source, "none", text}), boost::bad_lexical_cast) << text;
 }
 
-using ScriptRegistry = ScriptTest;
+/// A registry of the test's model, with a row of two adapters of its own.
+struct ScriptRegistry : ScriptTest {
+    ArrayPtr kind(const char* value) const {
+        ArrayPtr kind = make("kxid.broker.ResourceKind");
+        callMethod(kind, "init", {make("kxid.broker.DynamicEnumLiterals")});
+        callMethod(kind, "setValue", {value});
+        return kind;
+    }
+    std::vector<rz::zero::ModelElement> adaptersOf(const ArrayPtr& kind) const {
+        return unwrapElementArray(callMethod(registry, "getAdapters", {kind}).get());
+    }
+
+    const ArrayPtr registry = [this] {
+        ArrayPtr made = make("AdapterRegistry");
+        callMethod(made, "init");
+        return made;
+    }();
+    const rz::zero::Model inModel = unwrapModel(model.get());
+    const std::vector<rz::zero::ModelElement> adapters{
+        kx::data::adapter::CPPAdapter::Builder(inModel)
+            .setAdapterPtr(std::make_shared<MemoryAdapter>())
+            .create(),
+        kx::data::adapter::BRELAdapter::Builder(inModel).setBRELClassName(u"Scripted").create()};
+};
 
 TEST_F(ScriptRegistry, TakesAndGivesARowOfMixedAdapters) {
-    using namespace kx::data::adapter;
-    const auto inModel = unwrapModel(model.get());
-    const std::vector<rz::zero::ModelElement> adapters{
-        CPPAdapter::Builder(inModel).setAdapterPtr(std::make_shared<MemoryAdapter>()).create(),
-        BRELAdapter::Builder(inModel).setBRELClassName(u"Scripted").create()};
-    const ArrayPtr registry = make("AdapterRegistry");
-    callMethod(registry, "init");
-    const ArrayPtr kind = make("kxid.broker.ResourceKind");
-    callMethod(kind, "init", {make("kxid.broker.DynamicEnumLiterals")});
-    callMethod(kind, "setValue", {".mem"});
-
+    const ArrayPtr kind = this->kind(".mem");
     callMethod(registry, "setRegistration", {kind, wrapElementArray(adapters)});
     const ArrayPtr row = callMethod(registry, "getAdapters", {kind});
     EXPECT_EQ(formOf(row), "kx.data.adapter.Adapter 1x2");
@@ -194,6 +207,22 @@ TEST_F(ScriptRegistry, TakesAndGivesARowOfMixedAdapters) {
     EXPECT_EQ(formOf(callMethod(registry, "getAdapters", {kind})), "kx.data.adapter.Adapter 0x0");
     EXPECT_EQ(formOf(callMethod(registry, "getAllAdapterNames")), "cell 1x0");
     EXPECT_THAT(extractTextList(callMethod(registry, "getSupportedExtensions").get()), ElementsAre(u".mem"));
+}
+
+TEST_F(ScriptRegistry, GivesAnotherKindCopiesOfTheAdaptersOfOne) {
+    const ArrayPtr audio = kind(".aud"), dictionary = kind(".dct");
+    callMethod(registry, "setRegistration", {audio, wrapElementArray(adapters)});
+    callMethod(registry, "setRegistration", {dictionary, callMethod(registry, "getAdapters", {audio})});
+    callMethod(registry, "addRegistration", {kind(".new"), wrapElement(adapters[1])});
+
+    EXPECT_EQ(adaptersOf(audio), adapters);
+    const auto copies = adaptersOf(dictionary);
+    ASSERT_EQ(copies.size(), 2u);
+    EXPECT_NE(copies[0], adapters[0]);
+    EXPECT_NE(copies[1], adapters[1]);
+    EXPECT_NE(adaptersOf(kind(".new")).at(0), adapters[1]);
+    EXPECT_THAT(extractTextList(callMethod(registry, "getDisplayList").get()),
+                ElementsAre(u".aud : Memory;Scripted;", u".dct : Memory;Scripted;", u".new : Scripted"));
 }
 
 using ScriptOpaque = ScriptTest;

@@ -15,24 +15,36 @@ namespace {
 using qvkx::entriesOf;
 using qvkx::requireAlive;
 
-void addEntry(Roster& roster, const std::u16string& kind, const Adapters& adapters) {
+using Registry = AdapterRegistry::Impl;
+
+/// What the entry takes of the adapter: the adapter itself, or a copy if another entry holds it, since an
+/// element has one container and that kind must keep its adapters. One of another model is left for the
+/// entry to refuse.
+Adapter claim(const Registry& registry, const Adapter& adapter, const AdapterRegistryEntry& entry) {
+    const bool heldElsewhere =
+        adapter && adapter->basicContainer() && adapter->basicContainer() != entry.get();
+    return heldElsewhere && registry.isInModelOf(*adapter) ? registry.createAdapterCopy(adapter) : adapter;
+}
+
+void addEntry(const Registry& registry, Roster& roster, const std::u16string& kind,
+              const Adapters& adapters) {
     const rz::zero::Model model = roster.getModel();
     rz::zero::Transaction transaction = requireAlive(model)->beginTransaction();
     const AdapterRegistryEntry entry = AdapterRegistryEntry::create(model);
     entry->setResourceKindString(kind);
     for (const Adapter& adapter : adapters)
-        entry->getAdapterMutable().push_back(adapter);
+        entry->getAdapterMutable().push_back(claim(registry, adapter, entry));
     roster.insert(entry);
     transaction.commit();
 }
 
 /// Appends the adapter to its kind unless its name is taken there, and says whether it did.
-bool merge(Roster& roster, const std::u16string& kind, const Adapter& adapter) {
+bool merge(const Registry& registry, Roster& roster, const std::u16string& kind, const Adapter& adapter) {
     const AdapterRegistryEntry entry = roster[kind];
     if (!entry)
-        addEntry(roster, kind, {adapter});
+        addEntry(registry, roster, kind, {adapter});
     else if (!findByName(adaptersOf(entry), adapter->getName()))
-        entry->getAdapterMutable().push_back(adapter);
+        entry->getAdapterMutable().push_back(claim(registry, adapter, entry));
     else
         return false;
     return true;
@@ -40,13 +52,15 @@ bool merge(Roster& roster, const std::u16string& kind, const Adapter& adapter) {
 
 /// All or nothing, so that a refused list does not cost the kind its adapters. The entry owns its adapters,
 /// so an old one that is not taken back, a namesake behind an earlier one included, is destroyed.
-void replaceAdapters(const AdapterRegistryEntry& entry, const Adapters& given) {
+void replaceAdapters(const Registry& registry, const AdapterRegistryEntry& entry, const Adapters& given) {
     Adapters taken;
     for (const Adapter& adapter : given)
         if (adapter && !findByName(taken, adapter->getName()))
             taken.push_back(adapter);
 
     rz::zero::Transaction transaction = entry->beginChange();
+    for (Adapter& adapter : taken)
+        adapter = claim(registry, adapter, entry);
     for (const Adapter& old : adaptersOf(entry))
         if (std::ranges::find(taken, old) == taken.end())
             old->destroy();
@@ -62,7 +76,7 @@ void copyEntries(AdapterRegistry::Impl& registry, const Roster& from, Roster& to
         Adapters copies = adaptersOf(entry);
         for (Adapter& adapter : copies)
             adapter = registry.createAdapterCopy(adapter);
-        addEntry(to, entry->getResourceKindString(), copies);
+        addEntry(registry, to, entry->getResourceKindString(), copies);
     }
 }
 
@@ -80,10 +94,11 @@ void AdapterRegistry::Impl::addRegistration(const ResourceKind& resourceKind, co
                                             bool addToDefaults) {
     const std::u16string kind = requireAlive(resourceKind)->getValue();
     requireAlive(getResourceKindLtrs());
-    merge(getAdapterRosterMutable(), kind, requireAlive(adapter));
+    merge(*this, getAdapterRosterMutable(), kind, requireAlive(adapter));
     addResourceKind(kind);
     if (addToDefaults)
-        if (const Adapter copy = createAdapterCopy(adapter); !merge(getDefaultRosterMutable(), kind, copy))
+        if (const Adapter copy = createAdapterCopy(adapter);
+            !merge(*this, getDefaultRosterMutable(), kind, copy))
             copy->destroy();
 }
 
@@ -91,9 +106,9 @@ void AdapterRegistry::Impl::setRegistration(const ResourceKind& resourceKind, co
     const std::u16string kind = requireAlive(resourceKind)->getValue();
     requireAlive(getResourceKindLtrs());
     if (const AdapterRegistryEntry entry = getAdapterRoster()[kind])
-        replaceAdapters(entry, adapters);
+        replaceAdapters(*this, entry, adapters);
     else
-        addEntry(getAdapterRosterMutable(), kind, adapters);
+        addEntry(*this, getAdapterRosterMutable(), kind, adapters);
     addResourceKind(kind);
 }
 

@@ -92,6 +92,35 @@ TEST_F(AdapterRegistryTest, SettingARegistrationDestroysOnlyWhatDoesNotComeBack)
     EXPECT_FALSE(n2) << "a namesake that is not taken back must not outlive its entry";
 }
 
+TEST_F(AdapterRegistryTest, AnotherKindsAdaptersAreTakenAsCopies) {
+    const auto sameCompiled = [](const Adapter& copy, const CPPAdapter& original) {
+        return copy != original && CPPAdapter::cast(copy)->getAdapterPtr() == original->getAdapterPtr();
+    };
+    const auto a = add(u".aud", u"A"), b = add(u".aud", u"B"), x = add(u".x", u"X");
+    registry->setRegistration(kind(u".dct"), registry->getAdapters(kind(u".aud")));
+    const std::vector<Adapter> copies = registry->getAdapters(kind(u".dct"));
+    ASSERT_EQ(copies.size(), 2u);
+    EXPECT_TRUE(sameCompiled(copies[0], a) && sameCompiled(copies[1], b));
+
+    const auto d = add(u".dct", u"D");
+    registry->setRegistration(kind(u".dct"), {d, a, copies[1]});
+    const std::vector<Adapter> reordered = registry->getAdapters(kind(u".dct"));
+    ASSERT_EQ(reordered.size(), 3u);
+    EXPECT_EQ(reordered[0], d);
+    EXPECT_TRUE(sameCompiled(reordered[1], a));
+    EXPECT_EQ(reordered[2], copies[1]);
+    EXPECT_FALSE(copies[0]) << "the entry's own adapter that is not taken back is destroyed";
+
+    registry->addRegistration(kind(u".dct"), x, false);
+    registry->addRegistration(kind(u".new"), b, false);
+    EXPECT_TRUE(sameCompiled(registry->getAdapters(kind(u".dct")).back(), x));
+    EXPECT_TRUE(sameCompiled(registry->getAdapters(kind(u".new")).at(0), b));
+    EXPECT_THAT(registry->getAdapters(kind(u".aud")), ElementsAre(a, b));
+    EXPECT_THAT(registry->getAdapters(kind(u".x")), ElementsAre(x));
+    EXPECT_THAT(registry->getDisplayList(),
+                ElementsAre(u".aud : A;B;", u".dct : D;A;B;X;", u".new : B", u".x : X"));
+}
+
 TEST_F(AdapterRegistryTest, TheWaysOfRemovingDifferInWhatTheyKeep) {
     const auto removed = add(u".a", u"A");
     add(u".b", u"A"), add(u".b", u"B"), add(u".c", u"A"), add(u".d", u"D");
