@@ -8,6 +8,9 @@ namespace qvkx {
 namespace {
 
 void checkKeyIsFree(const ModelElement::Impl& child, const std::u16string& key) {
+    // The map is read as its owner's getter reads it, and that refuses a proxy.
+    if (child.container()->isProxy())
+        rz::zero::reportException(rz0::messages::CannotModifyProxy());
     const Value live =
         child.container()->getPropertyValue(child.containmentFeature(), child.NO_PROXY_RESOLVE);
     auto& map = static_cast<rz::zero::ReferenceCollection&>(live.getCollection());

@@ -75,7 +75,8 @@ private:
 extern template class Attribute<std::u16string>;
 
 /// The text under which a map or multimap files its child; the child's first property. Setting it moves the
-/// child to the new key, and raises "UniquenessConstraint" if another live child of a map has that key.
+/// child to the new key, and raises "UniquenessConstraint" if another live child of a map has that key, and
+/// "CannotModifyProxy" if the map's owner is a proxy.
 class MapKey final : public Attribute<std::u16string> {
 public:
     using Attribute::Attribute;

@@ -1,17 +1,21 @@
 #include <qvkx/model/kx/data/adapter/classes.hpp>
 
 #include <qvkx_host/model/messages.hpp>
+#include <qvkx_host/support/text.hpp>
 #include <qvkx_host/values/workspace.hpp>
 
 #include <testing/errors.hpp>
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 namespace kx::data::adapter {
 namespace {
 
 using rz::zero::Model;
 using rz::zero::Value;
+namespace meta = rz::zero::meta;
 using testing::ElementsAre;
 
 TEST(Records, ARenamedVariantControlJoinsThoseThatHaveTheName) {
@@ -44,6 +48,41 @@ TEST(Records, BoxedWorkspacesCompareByIdentityAndHashAlike) {
     EXPECT_EQ(Value::of(one).hash(), 0u);
     EXPECT_EQ(Value::of(std::vector{one}).hash(), 0xe6546b64u);
     EXPECT_RAISES(Value::of(one).getValue<Model>(), rz0::messages::CannotCastIncompatibleTypes);
+}
+
+TEST(Records, AKeyIsRefusedWhileItsMapBelongsToAProxy) {
+    using namespace rz0::messages;
+    using Element = rz::zero::ModelElement;
+    const Model model = Model::createTransientModel();
+    const auto registry = AdapterRegistry::create(model);
+    const auto cache = TestCacheManager::create(model);
+    const auto entry =
+        registry->createIntoAdapterRoster(AdapterRegistryEntry::Builder().setResourceKindString(u"old"));
+    const auto kind =
+        registry->createIntoEntityKindRoster(kxid::broker::EntityKindEntry::Builder().setKey(u"old"));
+    const auto pair = cache->createIntoWksMap(TestSourceWorkspacePair::Builder().setSourceSection(u"old"));
+    registry->convertToProxy(AdapterRegistry::create(model)->getPersistentProxyId(true));
+    cache->convertToProxy(TestCacheManager::create(model)->getPersistentProxyId(true));
+
+    const std::pair<Element, std::function<void()>> rekeyings[] = {
+        {entry, [&] { entry->setResourceKindString(u"new"); }},
+        {kind, [&] { kind->setKey(u"new"); }},
+        {pair, [&] { pair->setSourceSection(u"new"); }}};
+    for (const auto& [child, rekey] : rekeyings) {
+        SCOPED_TRACE(fl::i18n::toUtf8(child->getMetaClass()->getName()));
+        EXPECT_RAISES(rekey(), CannotModifyProxy);
+        const meta::Property key = child->getPropertyByIndex(1);
+        EXPECT_RAISES(child->setPropertyValue(key, Value::of(u"new"), Element::Impl::PRIVATE_ACCESS),
+                      CannotModifyProxy);
+        EXPECT_EQ(child->getPropertyValue(key, Element::Impl::PRIVATE_ACCESS), Value::of(u"old"));
+
+        const Value map = child->container()->getPropertyValue(child->containmentFeature(),
+                                                               Element::Impl::NO_PROXY_RESOLVE);
+        const auto& view = dynamic_cast<const rz::zero::GenericMapInterface&>(
+            *dynamic_cast<rz::zero::ReferenceCollection&>(map.getCollection()).getGenericInterface());
+        EXPECT_EQ(view.genericGet(Value::of(u"old")), child);
+        EXPECT_FALSE(view.genericGet(Value::of(u"new")));
+    }
 }
 
 } // namespace
