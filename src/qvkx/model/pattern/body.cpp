@@ -3,6 +3,8 @@
 #include <qvkx_host/model/messages.hpp>
 #include <qvkx_host/model/model.hpp>
 
+#include <algorithm>
+
 namespace qvkx {
 namespace {
 
@@ -84,6 +86,9 @@ bool ReflectiveBody::inverseContainsProxyTo(const ModelElement& other, const met
 }
 
 void ReflectiveBody::disassociateIncoming() {
+    // With nothing to let go of, there is nothing to refuse either, not even to a dead element.
+    if (std::ranges::none_of(getMetaClass()->getAllProperties(), isPlainReference))
+        return;
     rz::zero::Transaction transaction = beginChange();
     forEachSlot([](Slot& slot, Site site) {
         if (isPlainReference(site.property))

@@ -24,7 +24,7 @@ public:
     void inverseRemove(const ModelElement& other, const meta::Property& property) final;
     bool inverseContainsProxyTo(const ModelElement& other, const meta::Property& property) const final;
 
-    /// Empties the plain references through their setters.
+    /// Empties the plain references through their setters. A class that has none does nothing.
     void disassociateIncoming();
 
     std::unique_ptr<ModelElement::Impl::Storage> createStorage() const final;

@@ -27,12 +27,12 @@ void Slot::write(Site site, const Value&, Proxies) {
     reportException(rz0::messages::CannotAssignCollection(site.property->getQualifiedName()));
 }
 
-void Slot::inverseAdd(Site, const ModelElement&) {
-    reportException(rz0::messages::InvalidValue());
+void Slot::inverseAdd(Site site, const ModelElement& other) {
+    site.owner.ModelElement::Impl::inverseAdd(other, site.property);
 }
 
-void Slot::inverseRemove(Site, const ModelElement&) {
-    reportException(rz0::messages::InvalidValue());
+void Slot::inverseRemove(Site site, const ModelElement& other) {
+    site.owner.ModelElement::Impl::inverseRemove(other, site.property);
 }
 
 } // namespace qvkx

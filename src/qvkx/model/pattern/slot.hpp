@@ -103,7 +103,8 @@ public:
     /// @}
 
     /// @name Other elements
-    /// The element's operations of like names, for this one property.
+    /// The element's operations of like names, for this one property. This base, for a slot that holds no
+    /// element, adds and removes as the framework does for a property that the class does not handle.
     /// @{
     virtual void inverseAdd(Site site, const ModelElement& other);
     virtual void inverseRemove(Site site, const ModelElement& other);

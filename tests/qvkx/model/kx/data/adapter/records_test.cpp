@@ -85,5 +85,19 @@ TEST(Records, AKeyIsRefusedWhileItsMapBelongsToAProxy) {
     }
 }
 
+TEST(Records, AClassOfPlainValuesLeavesItsInverseEndsToTheFrameworkAndHasNoIncomingOnes) {
+    const Model model = Model::createTransientModel();
+    const AdapterError error = AdapterError::create(model);
+    const meta::Property own = AdapterError::metaClass()->findProperty(u"ErrorMessage");
+    EXPECT_RAISES(error->inverseAdd(error, own), rz0::messages::NoSuchProperty);
+    EXPECT_RAISES(error->inverseRemove(error, own), rz0::messages::NoSuchProperty);
+    EXPECT_EQ(qvkx::test::errorText([&] { error->inverseAdd(error, own); }),
+              qvkx::test::errorText([&] { error->rz::zero::ModelElement::Impl::inverseAdd(error, own); }));
+
+    error->destroy();
+    error->disassociateIncoming();
+    EXPECT_FALSE(error);
+}
+
 } // namespace
 } // namespace kx::data::adapter
