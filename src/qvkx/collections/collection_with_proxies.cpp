@@ -71,12 +71,10 @@ void CollectionWithProxies::clear() {
     });
 }
 
-void CollectionWithProxies::copyContents(const AbstractOwnedCollection& other) {
+void CollectionWithProxies::restoreContents(const AbstractOwnedCollection& other) {
     const auto& source = asSource<CollectionWithProxies>(other);
-    change([&] {
-        copyEntries(source);
-        replaceAll(m_proxies, source.m_proxies ? std::make_unique<ProxyTable>(*source.m_proxies) : nullptr);
-    });
+    copyEntries(source);
+    replaceAll(m_proxies, source.m_proxies ? std::make_unique<ProxyTable>(*source.m_proxies) : nullptr);
 }
 
 std::vector<ModelElement> CollectionWithProxies::getAllValuesAndProxies() const {

@@ -16,7 +16,7 @@ namespace rz::zero {
 class CollectionWithProxies : public ReferenceCollection {
 public:
     void clear() final;
-    void copyContents(const AbstractOwnedCollection& other) final;
+    void restoreContents(const AbstractOwnedCollection& other) final;
     std::vector<ModelElement> getAllValuesAndProxies() const final;
 
     void replaceProxy(const ModelElement& element, std::size_t index) final;

@@ -128,10 +128,10 @@ void ElementSequenceBase::basicAdd(const ModelElement& element) {
     change([&] { insertSlot(m_slots, size(), element); });
 }
 
-void ElementSequenceBase::copyContents(const AbstractOwnedCollection& other) {
+void ElementSequenceBase::restoreContents(const AbstractOwnedCollection& other) {
     const auto& source = asSource<ElementSequenceBase>(other);
     m_distinctChildren = false;
-    change([&] { replaceAll(m_slots, source.m_slots); });
+    replaceAll(m_slots, source.m_slots);
 }
 
 // Removing

@@ -13,7 +13,7 @@ public:
     void reserve(std::size_t capacity) { m_slots.reserve(capacity); }
 
     void clear() final { eraseAt(0, size()); }
-    void copyContents(const AbstractOwnedCollection& other) final;
+    void restoreContents(const AbstractOwnedCollection& other) final;
 
     GenericSequenceInterface* getGenericInterface() const final { return &m_view; }
     std::vector<ModelElement> getAllValues() const final;

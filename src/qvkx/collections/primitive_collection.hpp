@@ -32,8 +32,8 @@ public:
 
     /// Repeated values stay, even in a unique sequence.
     void copyValues(const PrimitiveCollection& other) { assign(other.m_values); }
-    void copyContents(const AbstractOwnedCollection& other) final {
-        copyValues(asSource<PrimitiveCollection>(other));
+    void restoreContents(const AbstractOwnedCollection& other) final {
+        replaceAll(m_values, asSource<PrimitiveCollection>(other).m_values);
     }
 
 protected:

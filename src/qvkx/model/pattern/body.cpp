@@ -138,14 +138,13 @@ void ReflectiveBody::copyValue(HostStorage* storage, std::size_t index) const {
 
 void ReflectiveBody::copyStateFromStorage(const HostStorage* storage) {
     const auto& oldValues = checkMadeFor<const Storage>(*this, storage);
-    // Not `beginChange`, which refuses an element that has died since the storage was taken.
-    rz::zero::Transaction transaction = getModel()->beginTransaction();
+    // In no transaction of its own, which would refuse an element that has died since the storage was taken,
+    // and which could not even be begun once that death is final. The caller's transaction undoes it.
     forEachSlot([&, position = std::size_t()](Slot& slot, Site site) mutable {
         if (const Slot* old = oldValues.oldSlotAt(position++))
             slot.restore(site, *old);
     });
     ModelElement::Impl::copyStateFromStorage(storage);
-    transaction.commit();
 }
 
 ReflectiveBody::Storage::Storage(const ReflectiveBody& element)

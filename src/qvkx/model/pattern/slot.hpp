@@ -95,7 +95,8 @@ public:
     /// @}
 
     /// @name Old values
-    /// `old` is a snapshot of this slot.
+    /// `old` is a snapshot of this slot. Restoring it checks nothing and announces nothing, so that it works
+    /// on a dead element too.
     /// @{
     virtual std::unique_ptr<Slot> snapshot(const meta::Property& property) const = 0;
     virtual bool equals(const Slot& old) const = 0;

@@ -50,7 +50,14 @@ public:
 
     /// Replaces the entries with those of `other`, without a word to the other ends. Raises
     /// "CannotCastIncompatibleTypes" unless it is a collection of the same kind and type.
-    virtual void copyContents(const AbstractOwnedCollection& other) = 0;
+    void copyContents(const AbstractOwnedCollection& other) {
+        checkSameKind(other);
+        change([&] { restoreContents(other); });
+    }
+
+    /// Does what `copyContents` does, in no operation and unannounced, as an element that puts back an old
+    /// value needs. It works on a dead owner, and only a transaction that the caller has open undoes it.
+    virtual void restoreContents(const AbstractOwnedCollection& other) = 0;
 
 protected:
     AbstractOwnedCollection(ModelElement::Impl* owner, meta::Property property) noexcept

@@ -4,6 +4,8 @@
 
 #include <testing/errors.hpp>
 
+#include <optional>
+
 namespace sample {
 namespace {
 
@@ -245,6 +247,32 @@ TEST_F(Properties, ADestroyedElementTakesBackItsOldValues) {
     doomed->destroy();
     doomed->copyStateFromStorage(oldValues);
     EXPECT_EQ(doomed->getLabel(), u"old");
+}
+
+TEST_F(Properties, PuttingBackOldValuesChecksNothingWhetherOrNotADeathIsFinal) {
+    for (const bool final : {false, true}) {
+        SCOPED_TRACE(final);
+        std::optional<Transaction> undoable;
+        if (!final)
+            undoable.emplace(*model);
+        const Item doomed = item(u"old");
+        const Shelf emptied = Shelf::create(model);
+        emptied->getTagsMutable().insert(u"old");
+        const auto ofItem = doomed->createStorage(), ofShelf = emptied->createStorage();
+        ofItem->keep(*doomed, property<Item>(u"Label")->getIndex());
+        ofShelf->keep(*emptied, property<Shelf>(u"Tags")->getIndex());
+        doomed->setLabel(u"new");
+        emptied->getTagsMutable().clear();
+        doomed->destroy();
+        emptied->destroy();
+        EXPECT_EQ(doomed->getModel().isEmpty(), final);
+
+        doomed->copyStateFromStorage(ofItem.get());
+        emptied->copyStateFromStorage(ofShelf.get());
+        EXPECT_EQ(doomed->getLabel(), u"old");
+        ASSERT_EQ(emptied->getTags().size(), 1u);
+        EXPECT_EQ(*emptied->getTags().begin(), u"old");
+    }
 }
 
 TEST_F(Properties, AMapHasChangedForAsLongAsItsOnlyChildHasAnotherKey) {

@@ -20,7 +20,7 @@ std::unique_ptr<Slot> CollectionSlot::snapshot(const meta::Property& property) c
 }
 
 void CollectionSlot::restore(Site, const Slot& old) {
-    entries().copyContents(static_cast<const CollectionSlot&>(old).entries());
+    entries().restoreContents(static_cast<const CollectionSlot&>(old).entries());
 }
 
 void ChildrenSlot::open(Site site) const {
