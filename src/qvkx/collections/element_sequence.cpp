@@ -2,6 +2,7 @@
 
 #include <qvkx_host/model/messages.hpp>
 #include <qvkx_host/model/meta/members.hpp>
+#include <qvkx_host/model/model.hpp>
 #include <qvkx_host/model/typed_value.hpp>
 
 #include <algorithm>
@@ -39,8 +40,21 @@ std::size_t ElementSequenceBase::slotOf(const ModelElement& element) const {
     return found == m_slots.rend() ? size() : m_slots.rend() - found - 1;
 }
 
+bool ElementSequenceBase::distinctChildrenRemain() const {
+    if (!m_distinctChildren)
+        return false;
+    const Model model = getModel();
+    const std::uint64_t conversions = model ? model->proxyConversions() : m_conversionsSeen;
+    if (conversions == m_conversionsSeen)
+        return true;
+    if (std::ranges::any_of(m_slots, [](const ModelElement& slot) { return slot->isProxy(); }))
+        return m_distinctChildren = false;
+    m_conversionsSeen = conversions;
+    return true;
+}
+
 std::size_t ElementSequenceBase::search(const ModelElement& element) const {
-    if (m_distinctChildren)
+    if (distinctChildrenRemain())
         return slotOf(element);
     std::size_t index = 0;
     while (index < size() && elementAt(index) != element)

@@ -3,6 +3,8 @@
 #include <qvkx/collections/typed_iterator.hpp>
 #include <qvkx_host/model/collections/reference_collection.hpp>
 
+#include <cstdint>
+
 namespace rz::zero {
 
 /// All of an `ElementSequence` that does not depend on the class of its elements.
@@ -64,6 +66,9 @@ private:
 
     /// The first slot that holds this very element, or `size()`.
     std::size_t slotOf(const ModelElement& element) const;
+    /// Whether `m_distinctChildren` holds, and no child has become a proxy since the slots were last seen.
+    bool distinctChildrenRemain() const;
+
     void resolveProxyInPlace(std::size_t index, Reach reach = Reach::AnyModel) const;
     void settle(std::size_t index, const ModelElement& target) const;
     void ensureAt(std::size_t index, const ModelElement& element);
@@ -75,8 +80,11 @@ private:
     bool m_unique;
 
     /// Every slot holds a different child, so a search may start at the back and stop at the first match.
-    /// Whatever might put an element in twice ends this for good, which leaves nothing to undo.
+    /// Whatever might put an element in twice ends this for good, which leaves nothing to undo, and so does
+    /// a child that has become a proxy, which a search must resolve.
     mutable bool m_distinctChildren;
+    /// The model's `proxyConversions` when the slots were last seen to hold no proxy.
+    mutable std::uint64_t m_conversionsSeen = 0;
 };
 
 /// The elements of an ordered property. A proxy takes a slot like any element, and is resolved when the slot
@@ -85,7 +93,8 @@ private:
 ///
 /// Appending takes constant time. Searching, and so adding to a unique sequence, takes linear time. Removing
 /// or destroying a child takes time in proportion to its distance from the end, unless the sequence has had a
-/// repeated child, a proxy or a raw entry (`basicAdd`, `copyContents`), which make it search all slots.
+/// repeated child, a proxy or a raw entry (`basicAdd`, `copyContents`), which make it search all slots. After
+/// an element of the model has become a proxy, the next search looks at every slot once.
 ///
 /// See `ReferenceCollection` for containment, and `AbstractOwnedCollection` for undo, failure and threads.
 template <class T>

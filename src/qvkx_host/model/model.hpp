@@ -4,6 +4,7 @@
 #include <qvkx_host/model/transaction.hpp>
 #include <qvkx_host/model/uuid.hpp>
 
+#include <cstdint>
 #include <string>
 
 namespace rz::zero {
@@ -28,6 +29,10 @@ public:
     /// The live element that a proxy of `owner` stands for; empty if there is none, or only another proxy.
     ModelElement resolveProxy(const ModelElement::Impl& owner, const ModelElement& proxy) const;
 
+    /// How many of its elements have become proxies, those whose change was undone included. A collection
+    /// that was seen to hold no proxy need not look again while this stays the same.
+    std::uint64_t proxyConversions() const noexcept { return m_proxyConversions; }
+
     /// Whether the getters of keyed collections resolve proxies; see `ResolutionPause`.
     bool resolvesOnRead() const noexcept { return m_resolutionPauses <= 0; }
 
@@ -46,6 +51,7 @@ private:
     ElementIndex m_elements;
     Journal m_journal;
     std::u16string m_uri;
+    std::uint64_t m_proxyConversions = 0;
     int m_resolutionPauses = 0;
     bool m_frozen = false;
     bool m_listed = false; ///< whether proxies in other models can find this one

@@ -73,6 +73,41 @@ TEST_F(Sequence, NoticesARepeatedChildHoweverItCame) {
     }
 }
 
+TEST_F(Sequence, FindsAChildThatBecameAProxyByTheElementItStandsFor) {
+    using Children = ElementSequence<Node>;
+    const auto turn = [](const Node& child, const Node& target) {
+        child->convertToProxy(target->getPersistentProxyId(true));
+    };
+    const std::function<void(Children&)> searches[] = {[&](Children& children) {
+                                                           turn(b, c);
+                                                           EXPECT_EQ(children.find(c), children.begin() + 1);
+                                                       },
+                                                       [&](Children& children) {
+                                                           turn(b, c);
+                                                           children.genericRemove(c);
+                                                           EXPECT_THAT(children, ElementsAre(a));
+                                                       },
+                                                       [&](Children& children) {
+                                                           turn(b, c);
+                                                           EXPECT_EQ(children.find(owner), children.end());
+                                                           EXPECT_THAT(children.getAllValuesAndProxies(),
+                                                                       ElementsAre(a, c));
+                                                       },
+                                                       [&](Children& children) {
+                                                           turn(a, b);
+                                                           EXPECT_EQ(children.find(b), children.begin());
+                                                       }};
+    for (const auto& search : searches) {
+        SCOPED_TRACE(&search - searches);
+        const Transaction abandoned = model->beginTransaction();
+        const Node parent = make();
+        parent->children.push_back(a);
+        parent->children.push_back(b);
+        EXPECT_EQ(parent->children.find(c), parent->children.end()); // sees that no slot holds a proxy
+        search(parent->children);
+    }
+}
+
 TEST_F(Sequence, AUniqueOneHoldsAnElementOnce) {
     GenericSequenceInterface& view = *owner->queue.getGenericInterface();
     for (const Node& node : {a, b, a, c})
