@@ -47,6 +47,16 @@ protected:
         return AdapterManagerV2::getAllOpenedAdapterNamesWithSection();
     }
 
+    /// Every operation for the pair answers false or nothing, as for a source that is not open.
+    void expectNoConnection(const std::u16string& pairSource, const std::u16string& pairSection) const {
+        cache->putItem(pairSource, pairSection, u"open", number(8).get());
+        EXPECT_FALSE(cache->getItem(pairSource, pairSection, u"open"));
+        EXPECT_FALSE(cache->getConditionalItem(pairSource, pairSection, u"VariantData"));
+        EXPECT_FALSE(cache->refreshData(pairSource, pairSection));
+        EXPECT_FALSE(cache->save(pairSource, pairSection));
+        EXPECT_FALSE(cache->closeConnection(pairSource, pairSection));
+    }
+
     std::u16string source = u"x.test";
     std::u16string section = u"TestV2Section";
     const rz::zero::Model model = rz::zero::Model::create();
@@ -72,12 +82,7 @@ TEST_F(TestCache, DrivesTheTestAdapterFromOpeningToClosing) {
 
     EXPECT_TRUE(cache->closeConnection(source, section));
     EXPECT_THAT(openSources(), IsEmpty());
-    cache->putItem(source, section, u"open", number(7).get());
-    EXPECT_FALSE(cache->getItem(source, section, u"open"));
-    EXPECT_FALSE(cache->getConditionalItem(source, section, u"VariantData"));
-    EXPECT_FALSE(cache->refreshData(source, section));
-    EXPECT_FALSE(cache->save(source, section));
-    EXPECT_FALSE(cache->closeConnection(source, section));
+    expectNoConnection(source, section);
 
     cache->unregisterTestAdapter(u"");
     EXPECT_FALSE(AdapterManagerV2::hasReadingAdapters(source));
@@ -93,12 +98,7 @@ TEST_F(TestCache, PairsThatJoinToOneKeyAreNeverConfused) {
     const std::u16string other = u"x.test", otherSection = u"y.test::" + section;
     EXPECT_FALSE(cache->openConnection(other, otherSection));
     EXPECT_EQ(model->size(), elements);
-    cache->putItem(other, otherSection, u"mine", number(8).get());
-    EXPECT_FALSE(cache->getItem(other, otherSection, u"mine"));
-    EXPECT_FALSE(cache->getConditionalItem(other, otherSection, u"VariantData"));
-    EXPECT_FALSE(cache->refreshData(other, otherSection));
-    EXPECT_FALSE(cache->save(other, otherSection));
-    EXPECT_FALSE(cache->closeConnection(other, otherSection));
+    expectNoConnection(other, otherSection);
 
     EXPECT_TRUE(vqIsEqual(cache->getItem(source, section, u"mine").get(), number(7).get()));
     EXPECT_THAT(openSources(), ElementsAre(source + u"::" + section));
