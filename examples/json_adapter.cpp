@@ -101,7 +101,8 @@ bool JsonAdapter::isSourceValid(const std::u16string& source) {
     return URIOperations::isFile(source);
 }
 
-// The file need not exist: a write makes it, and a read says that it is missing.
+// The file need not exist: a write makes it, and a read says that it is missing. A path that names no file,
+// as one that holds a NUL or cannot be written exactly in UTF-8, is refused.
 bool JsonAdapter::open(const std::u16string& source) {
     m_source = source;
     m_file = fl::filesystem::systemPath(URIOperations::getSourceUri(source));

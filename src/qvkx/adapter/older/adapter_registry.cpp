@@ -17,9 +17,9 @@ using qvkx::requireAlive;
 
 using Registry = AdapterRegistry::Impl;
 
-/// What the entry takes of the adapter: the adapter itself, or a copy if another entry holds it, since an
-/// element has one container and that kind must keep its adapters. One of another model is left for the
-/// entry to refuse.
+/// What the entry takes of the adapter: the adapter itself, or a copy if something else holds it, such as
+/// another kind's entry, since an element has one container and the holder must keep it. One of another model
+/// is left for the entry to refuse.
 Adapter claim(const Registry& registry, const Adapter& adapter, const AdapterRegistryEntry& entry) {
     const bool heldElsewhere =
         adapter && adapter->basicContainer() && adapter->basicContainer() != entry.get();

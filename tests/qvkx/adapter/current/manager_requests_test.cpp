@@ -126,6 +126,24 @@ TEST_F(AdapterRequests, PairsThatJoinToOneKeyAreNeverConfused) {
     EXPECT_TRUE(open()) << "the key is free again";
 }
 
+// The cache cannot tell which of the pairs that join to its key such an instance was meant for.
+TEST_F(AdapterRequests, AnInstancePutInTheCacheUnderItsKeyAloneServesNoPair) {
+    Script& a = add(u"A");
+    const auto direct = std::make_shared<qvkx::test::FakeAdapter>(scripts.back());
+    ASSERT_TRUE(AdapterCacheV2::getInstance()->addCPPAdapterToCache(direct, u"f.x::A"));
+    EXPECT_FALSE(open());
+    EXPECT_EQ(a.instances, 0);
+
+    a.calls.clear();
+    container->setDataCache(inCreateWorkspace(1));
+    EXPECT_EQ(read()->getId(), Unsupported);
+    EXPECT_EQ(checksum(), u"");
+    EXPECT_FALSE(Manager::closeSource(source, section));
+    EXPECT_EQ(a.calls, Calls{});
+    EXPECT_TRUE(Manager::closeAdapterbyNamesWithSection(u"f.x::A"));
+    EXPECT_TRUE(open()) << "the key is free again";
+}
+
 TEST_F(AdapterRequests, OnlyASuccessfulReadRenewsTheConditionControls) {
     Script& a = add(u"A");
     open();

@@ -92,7 +92,7 @@ TEST(URIOperations, KeepsLittleOfTheTagsItFound) {
     const struct {
         int uris;
         std::size_t tagLength;
-    } floods[] = {{2'000, 20'000}, {2'000, 1'000}, {20'000, 2}};
+    } floods[] = {{3, 200'000}, {2'000, 20'000}, {2'000, 1'000}, {20'000, 2}};
     URI::extractTag(u"a#b"); // what every thread makes once
     for (const auto& [uris, tagLength] : floods) {
         const std::u16string tag = u'#' + std::u16string(tagLength - 1, u't');

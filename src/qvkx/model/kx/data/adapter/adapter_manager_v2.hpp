@@ -70,9 +70,10 @@ public:
 
     /// Makes an instance of the section's compiled adapter and answers what its `open` does; false if there
     /// is no such adapter. Until one has opened, the first that failed to serves the requests. Once one has,
-    /// this answers true and makes none. Another source and section can share the key ("a::b" with "c", "a"
-    /// with "b::c"): while it is held for them, this answers false and makes none, and no request for this
-    /// pair reaches their instance.
+    /// this answers true and makes none, even after the adapter is unregistered. An instance put in the cache
+    /// under its key alone serves no pair, and holds the key from all of them. Another source and section can
+    /// share the key ("a::b" with "c", "a" with "b::c"): while it is held for them, this answers false and
+    /// makes none, and no request for this pair reaches their instance.
     static bool openSource(const std::u16string& source, const std::u16string& section,
                            const boost::uuids::uuid& observer = {});
 

@@ -39,9 +39,9 @@ public:
     virtual void init();
 
     /// @name Registration
-    /// The adapters must be of the registry's model, and move into the kind's entry; one that another entry
-    /// holds stays there, and the kind gets a copy. Registering allows the kind. What is removed lives on in
-    /// the model, unless it is said to be destroyed.
+    /// The adapters must be of the registry's model, and move into the kind's entry; one that something else
+    /// holds, such as another kind's entry, stays there, and the kind gets a copy. Registering allows the
+    /// kind. What is removed lives on in the model, unless it is said to be destroyed.
     /// @{
 
     /// Passes over an adapter whose name the kind has already. The defaults get a copy.

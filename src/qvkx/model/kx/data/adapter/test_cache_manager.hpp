@@ -22,7 +22,7 @@ class TestCacheManager::Impl : public qvkx::ElementBody<TestCacheManager> {
 public:
     /// Opens the source, with empty workspaces. False, with nothing changed, if it does not exist, no adapter
     /// reads it, the section's adapter fails to open it, or another source and section that share its key
-    /// are connected. Raises "UniquenessConstraint" if it is connected.
+    /// are connected, or open in the compiled cache. Raises "UniquenessConstraint" if it is connected.
     virtual bool openConnection(const std::u16string& source, const std::u16string& section);
 
     /// Reads the data anew, and the conditional data if there are condition controls. False if the adapter
