@@ -44,12 +44,12 @@ bool ElementSequenceBase::distinctChildrenRemain() const {
     if (!m_distinctChildren)
         return false;
     const Model model = getModel();
-    const std::uint64_t conversions = model ? model->proxyConversions() : m_conversionsSeen;
-    if (conversions == m_conversionsSeen)
+    const std::uint64_t epoch = model ? model->proxyEpoch() : m_proxyEpochSeen;
+    if (epoch == m_proxyEpochSeen)
         return true;
     if (std::ranges::any_of(m_slots, [](const ModelElement& slot) { return slot->isProxy(); }))
         return m_distinctChildren = false;
-    m_conversionsSeen = conversions;
+    m_proxyEpochSeen = epoch;
     return true;
 }
 

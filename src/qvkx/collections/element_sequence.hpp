@@ -83,8 +83,8 @@ private:
     /// Whatever might put an element in twice ends this for good, which leaves nothing to undo, and so does
     /// a child that has become a proxy, which a search must resolve.
     mutable bool m_distinctChildren;
-    /// The model's `proxyConversions` when the slots were last seen to hold no proxy.
-    mutable std::uint64_t m_conversionsSeen = 0;
+    /// The model's `proxyEpoch` when the slots were last seen to hold no proxy.
+    mutable std::uint64_t m_proxyEpochSeen = 0;
 };
 
 /// The elements of an ordered property. A proxy takes a slot like any element, and is resolved when the slot
@@ -94,7 +94,8 @@ private:
 /// Appending takes constant time. Searching, and so adding to a unique sequence, takes linear time. Removing
 /// or destroying a child takes time in proportion to its distance from the end, unless the sequence has had a
 /// repeated child, a proxy or a raw entry (`basicAdd`, `copyContents`), which make it search all slots. After
-/// an element of the model has become a proxy, the next search looks at every slot once.
+/// an element of the model has become a proxy, or a transaction of the model has taken changes back, the next
+/// search looks at every slot once.
 ///
 /// See `ReferenceCollection` for containment, and `AbstractOwnedCollection` for undo, failure and threads.
 template <class T>

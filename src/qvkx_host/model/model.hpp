@@ -29,9 +29,10 @@ public:
     /// The live element that a proxy of `owner` stands for; empty if there is none, or only another proxy.
     ModelElement resolveProxy(const ModelElement::Impl& owner, const ModelElement& proxy) const;
 
-    /// How many of its elements have become proxies, those whose change was undone included. A collection
-    /// that was seen to hold no proxy need not look again while this stays the same.
-    std::uint64_t proxyConversions() const noexcept { return m_proxyConversions; }
+    /// Grows each time an element becomes a proxy, and each time a transaction takes changes back, which can
+    /// put a proxy back into a collection. A collection that was seen to hold no proxy need not look again
+    /// while this stays the same.
+    std::uint64_t proxyEpoch() const noexcept { return m_proxyEpoch; }
 
     /// Whether the getters of keyed collections resolve proxies; see `ResolutionPause`.
     bool resolvesOnRead() const noexcept { return m_resolutionPauses <= 0; }
@@ -51,7 +52,7 @@ private:
     ElementIndex m_elements;
     Journal m_journal;
     std::u16string m_uri;
-    std::uint64_t m_proxyConversions = 0;
+    std::uint64_t m_proxyEpoch = 0;
     int m_resolutionPauses = 0;
     bool m_frozen = false;
     bool m_listed = false; ///< whether proxies in other models can find this one

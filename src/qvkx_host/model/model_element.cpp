@@ -236,7 +236,7 @@ void ModelElement::Impl::convertToProxy(ProxyId target) {
     Transaction transaction = beginChange();
     convertReferencesToProxies();
     store(m_proxyId, std::make_unique<const ProxyId>(std::move(target)));
-    ++m_model->m_proxyConversions;
+    ++m_model->m_proxyEpoch;
     transaction.commit();
 }
 

@@ -47,6 +47,8 @@ void Transaction::commit() {
 }
 
 void Transaction::abandon() noexcept {
+    if (m_model && m_journal.m_newest != m_mark)
+        ++m_model->m_proxyEpoch;
     m_journal.undoTo(m_mark);
     close();
     m_journal.releaseTo(m_mark);

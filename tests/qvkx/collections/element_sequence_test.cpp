@@ -78,25 +78,34 @@ TEST_F(Sequence, FindsAChildThatBecameAProxyByTheElementItStandsFor) {
     const auto turn = [](const Node& child, const Node& target) {
         child->convertToProxy(target->getPersistentProxyId(true));
     };
-    const std::function<void(Children&)> searches[] = {[&](Children& children) {
-                                                           turn(b, c);
-                                                           EXPECT_EQ(children.find(c), children.begin() + 1);
-                                                       },
-                                                       [&](Children& children) {
-                                                           turn(b, c);
-                                                           children.genericRemove(c);
-                                                           EXPECT_THAT(children, ElementsAre(a));
-                                                       },
-                                                       [&](Children& children) {
-                                                           turn(b, c);
-                                                           EXPECT_EQ(children.find(owner), children.end());
-                                                           EXPECT_THAT(children.getAllValuesAndProxies(),
-                                                                       ElementsAre(a, c));
-                                                       },
-                                                       [&](Children& children) {
-                                                           turn(a, b);
-                                                           EXPECT_EQ(children.find(b), children.begin());
-                                                       }};
+    const std::function<void(Children&)> searches[] = {
+        [&](Children& children) {
+            turn(b, c);
+            EXPECT_EQ(children.find(c), children.begin() + 1);
+        },
+        [&](Children& children) {
+            turn(b, c);
+            children.genericRemove(c);
+            EXPECT_THAT(children, ElementsAre(a));
+        },
+        [&](Children& children) {
+            turn(b, c);
+            EXPECT_EQ(children.find(owner), children.end());
+            EXPECT_THAT(children.getAllValuesAndProxies(), ElementsAre(a, c));
+        },
+        [&](Children& children) {
+            turn(a, b);
+            EXPECT_EQ(children.find(b), children.begin());
+        },
+        [&](Children& children) {
+            turn(b, c);
+            {
+                const Transaction undone = model->beginTransaction();
+                b->destroy();
+                EXPECT_EQ(children.find(c), children.end());
+            }
+            EXPECT_EQ(children.find(c), children.begin() + 1);
+        }};
     for (const auto& search : searches) {
         SCOPED_TRACE(&search - searches);
         const Transaction abandoned = model->beginTransaction();

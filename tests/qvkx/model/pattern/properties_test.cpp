@@ -267,6 +267,14 @@ TEST_F(Properties, PuttingBackOldValuesChecksNothingWhetherOrNotADeathIsFinal) {
         emptied->destroy();
         EXPECT_EQ(doomed->getModel().isEmpty(), final);
 
+        if (!final) { // an enclosing transaction takes the restoring back
+            const Transaction abandoned = model->beginTransaction();
+            doomed->copyStateFromStorage(ofItem.get());
+            emptied->copyStateFromStorage(ofShelf.get());
+        }
+        EXPECT_EQ(doomed->getLabel(), u"new");
+        EXPECT_TRUE(emptied->getTags().empty());
+
         doomed->copyStateFromStorage(ofItem.get());
         emptied->copyStateFromStorage(ofShelf.get());
         EXPECT_EQ(doomed->getLabel(), u"old");

@@ -8,9 +8,6 @@ namespace qvkx {
 namespace {
 
 void checkKeyIsFree(const ModelElement::Impl& child, const std::u16string& key) {
-    // The map is read as its owner's getter reads it, and that refuses a proxy.
-    if (child.container()->isProxy())
-        rz::zero::reportException(rz0::messages::CannotModifyProxy());
     const Value live =
         child.container()->getPropertyValue(child.containmentFeature(), child.NO_PROXY_RESOLVE);
     auto& map = static_cast<rz::zero::ReferenceCollection&>(live.getCollection());
@@ -33,10 +30,15 @@ void MapKey::set(Site site, const std::u16string& key) {
     if (!child.container() || feature->getQualifiedBy() != site.property)
         return site.change(m_value, key);
 
+    // The check reads the map as its owner's getter does, and that refuses a proxy before anything else.
+    const bool unique = feature->isQualificationUnique();
+    if (unique && child.container()->isProxy())
+        rz::zero::reportException(rz0::messages::CannotModifyProxy());
+
     std::u16string newKey = key; // which may be a key of the map that is about to change
     // Opened first, so that a refusal takes back whatever the check resolved.
     rz::zero::Transaction transaction = child.beginChange();
-    if (feature->isQualificationUnique())
+    if (unique)
         checkKeyIsFree(child, newKey);
     child._inverseRemoveThis(*child.container(), feature);
     site.change(m_value, std::move(newKey));

@@ -1,5 +1,8 @@
 #include <qvkx/model/kx/data/adapter/classes.hpp>
 
+#include <qvkx/metamodel/meta_package.hpp>
+#include <qvkx/model/pattern/body.hpp>
+
 #include <qvkx_host/model/messages.hpp>
 #include <qvkx_host/support/text.hpp>
 #include <qvkx_host/values/workspace.hpp>
@@ -71,6 +74,10 @@ TEST(Records, AKeyIsRefusedWhileItsMapBelongsToAProxy) {
     for (const auto& [child, rekey] : rekeyings) {
         SCOPED_TRACE(fl::i18n::toUtf8(child->getMetaClass()->getName()));
         EXPECT_RAISES(rekey(), CannotModifyProxy);
+        {
+            const Model::Freezer frozen(model); // the proxy is refused before any change is begun
+            EXPECT_RAISES(rekey(), CannotModifyProxy);
+        }
         const meta::Property key = child->getPropertyByIndex(1);
         EXPECT_RAISES(child->setPropertyValue(key, Value::of(u"new"), Element::Impl::PRIVATE_ACCESS),
                       CannotModifyProxy);
@@ -85,18 +92,39 @@ TEST(Records, AKeyIsRefusedWhileItsMapBelongsToAProxy) {
     }
 }
 
-TEST(Records, AClassOfPlainValuesLeavesItsInverseEndsToTheFrameworkAndHasNoIncomingOnes) {
+// Of every class: a property that holds no element is left to the framework's default, and a class that
+// references nothing lets go of nothing, even once dead.
+TEST(Records, PlainValuesHaveNoInverseEndsAndAClassOfThemNoIncomingOnes) {
+    using Default = rz::zero::ModelElement::Impl;
+    using qvkx::test::errorText;
     const Model model = Model::createTransientModel();
+    for (const meta::NamedElement& named : MetaPackageKx_data_adapter::getInstance().getHandles()) {
+        const meta::Class metaClass = meta::Class::cast(named);
+        if (!metaClass || metaClass->isAbstract())
+            continue;
+        SCOPED_TRACE(fl::i18n::toUtf8(metaClass->getQualifiedName()));
+        const rz::zero::ModelElement element = metaClass->instantiateBuilder(model)->create();
+        bool references = false;
+        for (const meta::Property& property : metaClass->getAllProperties()) {
+            if (property->getType()->isClass()) {
+                references |= !property->isComposite() && !property->isDerived();
+                continue;
+            }
+            EXPECT_EQ(errorText([&] { element->inverseAdd(element, property); }),
+                      errorText([&] { element->Default::inverseAdd(element, property); }));
+            EXPECT_EQ(errorText([&] { element->inverseRemove(element, property); }),
+                      errorText([&] { element->Default::inverseRemove(element, property); }));
+        }
+        element->destroy();
+        auto& body = static_cast<qvkx::ReflectiveBody&>(*element);
+        if (references)
+            EXPECT_RAISES(body.disassociateIncoming(), rz0::messages::CannotModifyDeadElement);
+        else
+            EXPECT_NO_THROW(body.disassociateIncoming());
+    }
     const AdapterError error = AdapterError::create(model);
     const meta::Property own = AdapterError::metaClass()->findProperty(u"ErrorMessage");
     EXPECT_RAISES(error->inverseAdd(error, own), rz0::messages::NoSuchProperty);
-    EXPECT_RAISES(error->inverseRemove(error, own), rz0::messages::NoSuchProperty);
-    EXPECT_EQ(qvkx::test::errorText([&] { error->inverseAdd(error, own); }),
-              qvkx::test::errorText([&] { error->rz::zero::ModelElement::Impl::inverseAdd(error, own); }));
-
-    error->destroy();
-    error->disassociateIncoming();
-    EXPECT_FALSE(error);
 }
 
 } // namespace
