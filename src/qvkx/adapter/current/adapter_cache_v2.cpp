@@ -53,7 +53,7 @@ bool AdapterCacheV2::Impl::open(const std::u16string& source, const std::u16stri
         return *settled;
     if (const CPPAdapterV2Entry added =
             adapter_map::add(*this, getCPPCacheMutable(), qualifierOf(source, section), instance)) {
-        added->m_openedFor.emplace(source, section);
+        added->m_sourceLength = source.size();
         added->m_unopened = true;
     }
 
@@ -82,11 +82,7 @@ bool AdapterCacheV2::Impl::close(const std::u16string& source, const std::u16str
 CPPAdapterV2Entry AdapterCacheV2::Impl::entryFor(const std::u16string& source,
                                                  const std::u16string& section) const {
     const CPPAdapterV2Entry entry = getCPPCache()[qualifierOf(source, section)];
-    if (!entry)
-        return {};
-    const auto& openedFor = entry->m_openedFor;
-    return openedFor && openedFor->first == source && openedFor->second == section ? entry
-                                                                                   : CPPAdapterV2Entry();
+    return entry && entry->m_sourceLength == source.size() ? entry : CPPAdapterV2Entry();
 }
 
 std::optional<bool> AdapterCacheV2::Impl::settledOpening(const std::u16string& source,

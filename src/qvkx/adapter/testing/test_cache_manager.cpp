@@ -56,12 +56,7 @@ void TestSourceWorkspacePair::Impl::clearDataCache() {
 TestSourceWorkspacePair TestCacheManager::Impl::findPair(const std::u16string& source,
                                                          const std::u16string& section) const {
     const TestSourceWorkspacePair pair = getWksMap()[AdapterCacheV2::qualifierOf(source, section)];
-    if (!pair)
-        return {};
-    const auto& openedFor = pair->m_openedFor;
-    return openedFor && openedFor->first == source && openedFor->second == section
-               ? pair
-               : TestSourceWorkspacePair();
+    return pair && pair->m_sourceLength == source.size() ? pair : TestSourceWorkspacePair();
 }
 
 bool TestCacheManager::Impl::openConnection(const std::u16string& source, const std::u16string& section) {
@@ -77,7 +72,7 @@ bool TestCacheManager::Impl::openConnection(const std::u16string& source, const 
     rz::zero::Transaction transaction = beginChange();
     const TestSourceWorkspacePair pair = TestSourceWorkspacePair::create(getModel());
     pair->setSourceSection(key);
-    pair->m_openedFor.emplace(source, section);
+    pair->m_sourceLength = source.size();
     pair->setCacheObject(createContainer(getModel()));
     getWksMapMutable().insert(pair);
     if (AdapterRegistryV2::getInstance()->findPrototype(source, section) && !openCleanly(source, section))

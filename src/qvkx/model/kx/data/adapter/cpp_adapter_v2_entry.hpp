@@ -3,8 +3,8 @@
 #include <qvkx/model/kx/data/adapter/primitive_types.hpp>
 #include <qvkx/model/pattern/element.hpp>
 
+#include <cstddef>
 #include <optional>
-#include <utility>
 
 namespace kx::data::adapter {
 
@@ -35,9 +35,10 @@ public:
 private:
     friend class AdapterCacheV2;
 
-    /// In the cache, the source and the section that the entry was opened for, since other pairs can share
-    /// its key. None if the adapter was added under the key alone.
-    std::optional<std::pair<std::u16string, std::u16string>> m_openedFor;
+    /// In the cache, the length of the source that the entry was opened for. Other pairs can share its key,
+    /// and the key and this length tell the source and the section. None if the adapter was added under the
+    /// key alone.
+    std::optional<std::size_t> m_sourceLength;
 
     /// Whether the adapter is in the cache without its `open` having succeeded.
     bool m_unopened = false;
