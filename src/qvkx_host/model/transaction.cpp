@@ -47,9 +47,10 @@ void Transaction::commit() {
 }
 
 void Transaction::abandon() noexcept {
-    if (m_model && m_journal.m_newest != m_mark)
-        ++m_model->m_proxyEpoch;
+    const bool takesBack = m_journal.m_newest != m_mark;
     m_journal.undoTo(m_mark);
+    if (takesBack && m_model)
+        ++m_model->m_proxyEpoch;
     close();
     m_journal.releaseTo(m_mark);
     m_oldValues.reset();

@@ -56,7 +56,9 @@ void TestSourceWorkspacePair::Impl::clearDataCache() {
 TestSourceWorkspacePair TestCacheManager::Impl::findPair(const std::u16string& source,
                                                          const std::u16string& section) const {
     const TestSourceWorkspacePair pair = getWksMap()[AdapterCacheV2::qualifierOf(source, section)];
-    return pair && pair->m_sourceLength == source.size() ? pair : TestSourceWorkspacePair();
+    if (!pair || pair->m_openedFor != std::make_pair(source, section))
+        return {};
+    return pair;
 }
 
 bool TestCacheManager::Impl::openConnection(const std::u16string& source, const std::u16string& section) {
@@ -72,7 +74,7 @@ bool TestCacheManager::Impl::openConnection(const std::u16string& source, const 
     rz::zero::Transaction transaction = beginChange();
     const TestSourceWorkspacePair pair = TestSourceWorkspacePair::create(getModel());
     pair->setSourceSection(key);
-    pair->m_sourceLength = source.size();
+    pair->m_openedFor.emplace(source, section);
     pair->setCacheObject(createContainer(getModel()));
     getWksMapMutable().insert(pair);
     if (AdapterRegistryV2::getInstance()->findPrototype(source, section) && !openCleanly(source, section))

@@ -105,6 +105,16 @@ TEST_F(TestCache, PairsThatJoinToOneKeyAreNeverConfused) {
     EXPECT_TRUE(cache->refreshData(source, section));
 }
 
+TEST_F(TestCache, ARenamedConnectionServesNoOtherPair) {
+    cache->registerTestAdapter(u"");
+    ASSERT_TRUE(cache->openConnection(source, section));
+    const TestSourceWorkspacePair pair = cache->getWksMap()[source + u"::" + section];
+    pair->setSourceSection(u"y.test::" + section); // a source of the same length
+    expectNoConnection(u"y.test", section);
+    pair->setSourceSection(source + u"::" + section);
+    EXPECT_TRUE(cache->refreshData(source, section));
+}
+
 TEST_F(TestCache, DrivesAnOlderAdapterAndSeesItsFailures) {
     FakeScriptAdapter script;
     AdapterManager::registerPelkorAdapter(script.className(), script.extension);

@@ -76,7 +76,7 @@ extern template class Attribute<std::u16string>;
 
 /// The text under which a map or multimap files its child; the child's first property. Setting it moves the
 /// child to the new key, and raises "UniquenessConstraint" if another live child of a map has that key, and
-/// "CannotModifyProxy" if the map's owner is a proxy.
+/// "CannotModifyProxy" if the owner of a map, not of a multimap, is a proxy.
 class MapKey final : public Attribute<std::u16string> {
 public:
     using Attribute::Attribute;

@@ -3,8 +3,8 @@
 #include <qvkx/model/kx/data/adapter/data_container.hpp>
 #include <qvkx/model/pattern/element.hpp>
 
-#include <cstddef>
 #include <optional>
+#include <utility>
 
 namespace kx::data::adapter {
 
@@ -36,9 +36,9 @@ public:
 private:
     friend class TestCacheManager;
 
-    /// The length of the source that the connection was opened for. Other pairs can share its key, and the
-    /// key and this length tell the source and the section.
-    std::optional<std::size_t> m_sourceLength;
+    /// The source and the section that the connection was opened for, since other pairs can share its key,
+    /// and the key can be renamed.
+    std::optional<std::pair<std::u16string, std::u16string>> m_openedFor;
 };
 
 } // namespace kx::data::adapter

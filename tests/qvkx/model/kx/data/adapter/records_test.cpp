@@ -98,6 +98,7 @@ TEST(Records, PlainValuesHaveNoInverseEndsAndAClassOfThemNoIncomingOnes) {
     using Default = rz::zero::ModelElement::Impl;
     using qvkx::test::errorText;
     const Model model = Model::createTransientModel();
+    int classes = 0, referring = 0;
     for (const meta::NamedElement& named : MetaPackageKx_data_adapter::getInstance().getHandles()) {
         const meta::Class metaClass = meta::Class::cast(named);
         if (!metaClass || metaClass->isAbstract())
@@ -116,12 +117,18 @@ TEST(Records, PlainValuesHaveNoInverseEndsAndAClassOfThemNoIncomingOnes) {
                       errorText([&] { element->Default::inverseRemove(element, property); }));
         }
         element->destroy();
-        auto& body = static_cast<qvkx::ReflectiveBody&>(*element);
+        ASSERT_FALSE(element);
+        auto* body = dynamic_cast<qvkx::ReflectiveBody*>(element.get());
+        ASSERT_TRUE(body);
+        ++classes;
+        referring += references;
         if (references)
-            EXPECT_RAISES(body.disassociateIncoming(), rz0::messages::CannotModifyDeadElement);
+            EXPECT_RAISES(body->disassociateIncoming(), rz0::messages::CannotModifyDeadElement);
         else
-            EXPECT_NO_THROW(body.disassociateIncoming());
+            EXPECT_NO_THROW(body->disassociateIncoming());
     }
+    EXPECT_GT(referring, 0);
+    EXPECT_GT(classes, referring);
     const AdapterError error = AdapterError::create(model);
     const meta::Property own = AdapterError::metaClass()->findProperty(u"ErrorMessage");
     EXPECT_RAISES(error->inverseAdd(error, own), rz0::messages::NoSuchProperty);
