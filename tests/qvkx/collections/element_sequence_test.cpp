@@ -9,7 +9,16 @@ using testing::ElementsAre;
 
 static_assert(std::ranges::random_access_range<ElementSequence<Node>>);
 
-using Sequence = NodeTest;
+class Sequence : public NodeTest {
+protected:
+    /// A new node whose children are `a` and `b`.
+    Node parentOfAAndB() {
+        const Node parent = make();
+        parent->children.push_back(a);
+        parent->children.push_back(b);
+        return parent;
+    }
+};
 
 TEST_F(Sequence, InsertsReplacesAndErasesByPosition) {
     ElementSequence<Node>& children = owner->children;
@@ -62,9 +71,7 @@ TEST_F(Sequence, NoticesARepeatedChildHoweverItCame) {
     for (const auto& repeat : repeats) {
         SCOPED_TRACE(&repeat - repeats);
         const Transaction abandoned = model->beginTransaction();
-        const Node parent = make();
-        parent->children.push_back(a);
-        parent->children.push_back(b);
+        const Node parent = parentOfAAndB();
         repeat(parent->children);
         EXPECT_EQ(parent->children.find(a), parent->children.begin());
         parent->children.resolveAll();
@@ -109,9 +116,7 @@ TEST_F(Sequence, FindsAChildThatBecameAProxyByTheElementItStandsFor) {
     for (const auto& search : searches) {
         SCOPED_TRACE(&search - searches);
         const Transaction abandoned = model->beginTransaction();
-        const Node parent = make();
-        parent->children.push_back(a);
-        parent->children.push_back(b);
+        const Node parent = parentOfAAndB();
         EXPECT_EQ(parent->children.find(c), parent->children.end()); // sees that no slot holds a proxy
         search(parent->children);
     }
