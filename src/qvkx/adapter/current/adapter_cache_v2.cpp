@@ -82,7 +82,9 @@ bool AdapterCacheV2::Impl::close(const std::u16string& source, const std::u16str
 CPPAdapterV2Entry AdapterCacheV2::Impl::entryFor(const std::u16string& source,
                                                  const std::u16string& section) const {
     const CPPAdapterV2Entry entry = getCPPCache()[qualifierOf(source, section)];
-    return entry && entry->m_sourceLength == source.size() ? entry : CPPAdapterV2Entry();
+    if (!entry || (entry->m_sourceLength && *entry->m_sourceLength != source.size()))
+        return {};
+    return entry;
 }
 
 std::optional<bool> AdapterCacheV2::Impl::settledOpening(const std::u16string& source,

@@ -55,8 +55,13 @@ void TestSourceWorkspacePair::Impl::clearDataCache() {
 
 TestSourceWorkspacePair TestCacheManager::Impl::findPair(const std::u16string& source,
                                                          const std::u16string& section) const {
-    const TestSourceWorkspacePair pair = getWksMap()[AdapterCacheV2::qualifierOf(source, section)];
-    if (!pair || pair->m_openedFor != std::make_pair(source, section))
+    const std::u16string key = AdapterCacheV2::qualifierOf(source, section);
+    const TestSourceWorkspacePair pair = getWksMap()[key];
+    if (!pair || !pair->m_openedFor)
+        return pair;
+    const auto& [openedSource, openedSection] = *pair->m_openedFor;
+    const bool keepsItsKey = AdapterCacheV2::qualifierOf(openedSource, openedSection) == key;
+    if (keepsItsKey && (openedSource != source || openedSection != section))
         return {};
     return pair;
 }
@@ -65,10 +70,8 @@ bool TestCacheManager::Impl::openConnection(const std::u16string& source, const 
     if (!AdapterManagerV2::doesSourceExist(source) || !AdapterManagerV2::hasReadingAdapters(source))
         return false;
     const std::u16string key = AdapterCacheV2::qualifierOf(source, section);
-    if (findPair(source, section))
-        rz::zero::reportException(rz0::messages::UniquenessConstraint());
     if (getWksMap()[key])
-        return false;
+        rz::zero::reportException(rz0::messages::UniquenessConstraint());
 
     // Opening comes last, as the one step that the transaction cannot undo. Older adapters need none.
     rz::zero::Transaction transaction = beginChange();

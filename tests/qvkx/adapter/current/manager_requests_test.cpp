@@ -126,22 +126,36 @@ TEST_F(AdapterRequests, PairsThatJoinToOneKeyAreNeverConfused) {
     EXPECT_TRUE(open()) << "the key is free again";
 }
 
-// The cache cannot tell which of the pairs that join to its key such an instance was meant for.
-TEST_F(AdapterRequests, AnInstancePutInTheCacheUnderItsKeyAloneServesNoPair) {
-    Script& a = add(u"A");
-    const auto direct = std::make_shared<qvkx::test::FakeAdapter>(scripts.back());
-    ASSERT_TRUE(AdapterCacheV2::getInstance()->addCPPAdapterToCache(direct, u"f.x::A"));
-    EXPECT_FALSE(open());
-    EXPECT_EQ(a.instances, 0);
-
-    a.calls.clear();
+// The caller chose the key, so the instance serves both pairs that join to it, and is open for them.
+TEST_F(AdapterRequests, AnInstancePutInTheCacheUnderItsKeyServesEveryPairWithThatKey) {
+    const Script &joined = add(u"g.x::A"), &a = add(u"A");
+    const auto script = std::make_shared<Script>();
+    auto direct = std::make_shared<qvkx::test::FakeAdapter>(script, 7);
+    ASSERT_TRUE(AdapterCacheV2::getInstance()->addCPPAdapterToCache(direct, u"f.x::g.x::A"));
     container->setDataCache(inCreateWorkspace(1));
-    EXPECT_EQ(read()->getId(), Unsupported);
-    EXPECT_EQ(checksum(), u"");
-    EXPECT_FALSE(Manager::closeSource(source, section));
-    EXPECT_EQ(a.calls, Calls{});
-    EXPECT_TRUE(Manager::closeAdapterbyNamesWithSection(u"f.x::A"));
-    EXPECT_TRUE(open()) << "the key is free again";
+    const std::pair<std::u16string, std::u16string> pairs[] = {{u"f.x::g.x", u"A"}, {u"f.x", u"g.x::A"}};
+    for (const auto& [pairSource, pairSection] : pairs) {
+        source = pairSource;
+        section = pairSection;
+        script->calls.clear();
+        EXPECT_TRUE(open());
+        EXPECT_EQ(read()->getId(), NoDiagnostic);
+        EXPECT_EQ(write()->getId(), NoDiagnostic);
+        readConditional();
+        EXPECT_EQ(checksum(), u"7");
+        EXPECT_EQ(Manager::getExternalSources(source, section), Texts{});
+        EXPECT_EQ(script->calls, (Calls{"getData 7", "hasVariants 7", "writeData 7", "getConditionalData 7",
+                                        "getCurrentChecksum 7", "getExternalSources 7"}));
+    }
+    EXPECT_EQ(a.instances + joined.instances, 0) << "an open source needs no new instance";
+
+    direct.reset();
+    script->calls.clear();
+    EXPECT_TRUE(Manager::closeSource(source, section));
+    EXPECT_EQ(script->calls, Calls{"~ 7"});
+    EXPECT_EQ(Manager::getAllOpenedAdapterNamesWithSection(), Texts{});
+    EXPECT_TRUE(open());
+    EXPECT_EQ(joined.instances, 1) << "the key is free again";
 }
 
 TEST_F(AdapterRequests, OnlyASuccessfulReadRenewsTheConditionControls) {

@@ -13,6 +13,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 namespace {
 
 using namespace kx::data::adapter;
@@ -96,7 +98,7 @@ TEST_F(TestCache, PairsThatJoinToOneKeyAreNeverConfused) {
     const std::size_t elements = model->size();
 
     const std::u16string other = u"x.test", otherSection = u"y.test::" + section;
-    EXPECT_FALSE(cache->openConnection(other, otherSection));
+    EXPECT_RAISES(cache->openConnection(other, otherSection), rz0::messages::UniquenessConstraint);
     EXPECT_EQ(model->size(), elements);
     expectNoConnection(other, otherSection);
 
@@ -105,14 +107,71 @@ TEST_F(TestCache, PairsThatJoinToOneKeyAreNeverConfused) {
     EXPECT_TRUE(cache->refreshData(source, section));
 }
 
-TEST_F(TestCache, ARenamedConnectionServesNoOtherPair) {
+TEST_F(TestCache, ARenamedConnectionServesItsNewKeyAlone) {
     cache->registerTestAdapter(u"");
     ASSERT_TRUE(cache->openConnection(source, section));
+    cache->putItem(source, section, u"mine", number(7).get());
     const TestSourceWorkspacePair pair = cache->getWksMap()[source + u"::" + section];
-    pair->setSourceSection(u"y.test::" + section); // a source of the same length
-    expectNoConnection(u"y.test", section);
-    pair->setSourceSection(source + u"::" + section);
-    EXPECT_TRUE(cache->refreshData(source, section));
+    const std::u16string renamed = u"y.test"; // a source of the same length
+    pair->setSourceSection(renamed + u"::" + section);
+    expectNoConnection(source, section);
+
+    ASSERT_TRUE(AdapterManagerV2::openSource(renamed, section));
+    EXPECT_TRUE(vqIsEqual(cache->getItem(renamed, section, u"mine").get(), number(7).get()));
+    EXPECT_TRUE(cache->save(renamed, section));
+    EXPECT_TRUE(cache->refreshData(renamed, section));
+    EXPECT_EQ(vqGetScalar(cache->getItem(renamed, section, u"writeData").get()), 1);
+    EXPECT_TRUE(cache->closeConnection(renamed, section));
+    EXPECT_FALSE(pair);
+    EXPECT_THAT(openSources(), ElementsAre(source + u"::" + section));
+    AdapterManagerV2::closeSource(source, section);
+}
+
+// However a caller files it, the connection serves the pair whose key it has, which counts as connected.
+TEST_F(TestCache, AConnectionFiledByACallerServesItsKey) {
+    cache->registerTestAdapter(u"");
+    const std::u16string key = source + u"::" + section;
+    const auto insert = [&](const TestSourceWorkspacePair& pair) {
+        cache->getWksMapMutable().insert(pair);
+        return pair;
+    };
+    using Filing = std::function<TestSourceWorkspacePair(const DataContainer&)>;
+    const Filing filings[] = {
+        [&](const DataContainer& container) {
+            const auto pair = TestSourceWorkspacePair::create(model);
+            pair->setSourceSection(key);
+            pair->setCacheObject(container);
+            return insert(pair);
+        },
+        [&](const DataContainer& container) {
+            return cache->createIntoWksMap(
+                TestSourceWorkspacePair::Builder().setSourceSection(key).setCacheObject(container));
+        },
+        [&](const DataContainer& container) {
+            return insert(TestSourceWorkspacePair::Builder(model)
+                              .setSourceSection(key)
+                              .setCacheObject(container)
+                              .create());
+        }};
+    for (const Filing& file : filings) {
+        ASSERT_TRUE(AdapterManagerV2::openSource(source, section));
+        const DataContainer container = DataContainer::create(model);
+        container->setDataCache(inCreateWorkspace(1));
+        container->setConditionalCache(inCreateWorkspace(1));
+        const TestSourceWorkspacePair pair = file(container);
+
+        cache->putItem(source, section, u"mine", number(7).get());
+        EXPECT_TRUE(vqIsEqual(cache->getItem(source, section, u"mine").get(), number(7).get()));
+        EXPECT_TRUE(cache->save(source, section));
+        ASSERT_TRUE(cache->refreshData(source, section));
+        EXPECT_EQ(vqGetScalar(cache->getItem(source, section, u"getData").get()), 1);
+        EXPECT_EQ(vqGetScalar(cache->getConditionalItem(source, section, u"VariantData").get()), 10);
+        EXPECT_RAISES(cache->openConnection(source, section), rz0::messages::UniquenessConstraint);
+
+        EXPECT_TRUE(cache->closeConnection(source, section));
+        EXPECT_FALSE(pair);
+        EXPECT_THAT(openSources(), IsEmpty());
+    }
 }
 
 TEST_F(TestCache, DrivesAnOlderAdapterAndSeesItsFailures) {

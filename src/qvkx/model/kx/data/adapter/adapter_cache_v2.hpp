@@ -17,8 +17,9 @@ struct AdapterCacheV2Properties : qvkx::Properties {
 /// The compiled adapters that are open on a source. Most callers want `AdapterManagerV2` instead. It is not
 /// synchronised.
 ///
-/// An entry serves only the source and section that it was opened for, and keeps its key from every other
-/// pair. One added under its key alone serves none.
+/// An entry that `open` made serves only the source and section that it was opened for, and keeps its key
+/// from every other pair; one that it did not make, such as one added with `addCPPAdapterToCache`, serves
+/// every pair whose key is its key.
 ///
 /// Destroying it closes and releases each adapter, in key order. A `close` that throws does not stop the
 /// others: the first exception passes on at the end, and the cache lives on, empty.
@@ -75,7 +76,8 @@ public:
 private:
     void aboutToDestroy() override;
 
-    /// The entry opened for exactly this pair; empty if their key is free or held for another one.
+    /// The entry that serves the pair: one opened for exactly this pair, or one under their key that `open`
+    /// did not make. Empty if their key is free or held for another pair.
     CPPAdapterV2Entry entryFor(const std::u16string& source, const std::u16string& section) const;
 
     /// What `open` answers without making an instance: true if one that opened serves the pair, false if

@@ -18,11 +18,15 @@ public:
 };
 
 /// For a source and section that are not connected, an operation does nothing and answers false or null.
+/// A connection that `openConnection` made, while it keeps the key it was made with, serves that very source
+/// and section alone; any other, whether filed in `wksMap` by a caller or given a new key, serves every pair
+/// whose key is its key.
 class TestCacheManager::Impl : public qvkx::ElementBody<TestCacheManager> {
 public:
     /// Opens the source, with empty workspaces. False, with nothing changed, if it does not exist, no adapter
     /// reads it, the section's adapter fails to open it, or another source and section that share its key
-    /// are connected, or open in the compiled cache. Raises "UniquenessConstraint" if it is connected.
+    /// are open in the compiled cache. Raises "UniquenessConstraint", with nothing changed, if a connection
+    /// holds its key, whichever pair that connection serves.
     virtual bool openConnection(const std::u16string& source, const std::u16string& section);
 
     /// Reads the data anew, and the conditional data if there are condition controls. False if the adapter
@@ -67,7 +71,7 @@ public:
     }
 
 private:
-    /// Empty unless they are connected, even if another pair holds their key.
+    /// The connection that serves them, as said above; empty if there is none.
     TestSourceWorkspacePair findPair(const std::u16string& source, const std::u16string& section) const;
 };
 

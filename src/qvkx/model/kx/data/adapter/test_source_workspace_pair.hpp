@@ -36,8 +36,8 @@ public:
 private:
     friend class TestCacheManager;
 
-    /// The source and the section that the connection was opened for, since other pairs can share its key,
-    /// and the key can be renamed.
+    /// The source and the section that the connection was opened for, since other pairs can share its key.
+    /// None if the test cache did not open it. Once the key is renamed, the connection serves its new key.
     std::optional<std::pair<std::u16string, std::u16string>> m_openedFor;
 };
 
