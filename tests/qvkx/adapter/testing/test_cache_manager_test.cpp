@@ -107,30 +107,32 @@ TEST_F(TestCache, PairsThatJoinToOneKeyAreNeverConfused) {
     EXPECT_TRUE(cache->refreshData(source, section));
 }
 
-TEST_F(TestCache, ARenamedConnectionServesItsNewKeyAlone) {
+TEST_F(TestCache, ARenamedConnectionServesItsNewKey) {
     cache->registerTestAdapter(u"");
     ASSERT_TRUE(cache->openConnection(source, section));
-    cache->putItem(source, section, u"mine", number(7).get());
     const TestSourceWorkspacePair pair = cache->getWksMap()[source + u"::" + section];
-    const std::u16string renamed = u"y.test"; // a source of the same length
-    pair->setSourceSection(renamed + u"::" + section);
+    const std::u16string joined = u"y.test::z.test", split = u"y.test", rest = u"z.test::" + section;
+    pair->setSourceSection(joined + u"::" + section);
     expectNoConnection(source, section);
 
-    ASSERT_TRUE(AdapterManagerV2::openSource(renamed, section));
-    EXPECT_TRUE(vqIsEqual(cache->getItem(renamed, section, u"mine").get(), number(7).get()));
-    EXPECT_TRUE(cache->save(renamed, section));
-    EXPECT_TRUE(cache->refreshData(renamed, section));
-    EXPECT_EQ(vqGetScalar(cache->getItem(renamed, section, u"writeData").get()), 1);
-    EXPECT_TRUE(cache->closeConnection(renamed, section));
-    EXPECT_FALSE(pair);
-    EXPECT_THAT(openSources(), ElementsAre(source + u"::" + section));
-    AdapterManagerV2::closeSource(source, section);
+    cache->putItem(split, rest, u"mine", number(7).get());
+    EXPECT_TRUE(vqIsEqual(cache->getItem(joined, section, u"mine").get(), number(7).get()));
+    ASSERT_TRUE(AdapterManagerV2::openSource(joined, section));
+    EXPECT_TRUE(cache->save(joined, section));
+    EXPECT_TRUE(cache->refreshData(joined, section));
+    EXPECT_EQ(vqGetScalar(cache->getItem(split, rest, u"writeData").get()), 1);
+    EXPECT_EQ(vqGetScalar(cache->getConditionalItem(split, rest, u"VariantData").get()), 10);
+    AdapterManagerV2::closeSource(joined, section);
+
+    pair->setSourceSection(source + u"::" + section);
+    EXPECT_TRUE(cache->refreshData(source, section)) << "under its own key, it serves its own pair";
 }
 
 // However a caller files it, the connection serves the pair whose key it has, which counts as connected.
 TEST_F(TestCache, AConnectionFiledByACallerServesItsKey) {
     cache->registerTestAdapter(u"");
-    const std::u16string key = source + u"::" + section;
+    source = u"x.test::y.test";
+    const std::u16string key = source + u"::" + section, split = u"x.test", rest = u"y.test::" + section;
     const auto insert = [&](const TestSourceWorkspacePair& pair) {
         cache->getWksMapMutable().insert(pair);
         return pair;
@@ -167,10 +169,13 @@ TEST_F(TestCache, AConnectionFiledByACallerServesItsKey) {
         EXPECT_EQ(vqGetScalar(cache->getItem(source, section, u"getData").get()), 1);
         EXPECT_EQ(vqGetScalar(cache->getConditionalItem(source, section, u"VariantData").get()), 10);
         EXPECT_RAISES(cache->openConnection(source, section), rz0::messages::UniquenessConstraint);
+        cache->putItem(split, rest, u"other", number(8).get());
+        EXPECT_TRUE(vqIsEqual(cache->getItem(source, section, u"other").get(), number(8).get()));
 
-        EXPECT_TRUE(cache->closeConnection(source, section));
+        EXPECT_TRUE(cache->closeConnection(split, rest));
         EXPECT_FALSE(pair);
-        EXPECT_THAT(openSources(), IsEmpty());
+        EXPECT_THAT(openSources(), ElementsAre(key)) << "the source is open for the other pair alone";
+        EXPECT_TRUE(AdapterManagerV2::closeSource(source, section));
     }
 }
 

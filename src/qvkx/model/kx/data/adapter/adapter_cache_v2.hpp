@@ -80,8 +80,9 @@ private:
     /// did not make. Empty if their key is free or held for another pair.
     CPPAdapterV2Entry entryFor(const std::u16string& source, const std::u16string& section) const;
 
-    /// What `open` answers without making an instance: true if one that opened serves the pair, false if
-    /// their key is held for another pair. None if the key is free, or held for this pair by a failed open.
+    /// What `open` answers without making an instance: true if one that opened, or one that `open` did not
+    /// make, serves the pair; false if their key is held for another pair. None if the key is free, or held
+    /// for this pair by a failed open.
     std::optional<bool> settledOpening(const std::u16string& source, const std::u16string& section) const;
 };
 

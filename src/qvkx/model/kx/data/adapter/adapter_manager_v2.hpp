@@ -73,7 +73,7 @@ public:
     /// this answers true and makes none, even after the adapter is unregistered. An instance put in the cache
     /// under its key alone serves every pair with that key, which this then counts as open. Another source
     /// and section can share the key ("a::b" with "c", "a" with "b::c"): while it holds an instance that this
-    /// opened for them, this answers false and makes none, and no request for this pair reaches it.
+    /// made for them, this answers false and makes none, and no request for this pair reaches it.
     static bool openSource(const std::u16string& source, const std::u16string& section,
                            const boost::uuids::uuid& observer = {});
 

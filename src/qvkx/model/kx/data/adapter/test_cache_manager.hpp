@@ -20,7 +20,8 @@ public:
 /// For a source and section that are not connected, an operation does nothing and answers false or null.
 /// A connection that `openConnection` made, while it keeps the key it was made with, serves that very source
 /// and section alone; any other, whether filed in `wksMap` by a caller or given a new key, serves every pair
-/// whose key is its key.
+/// whose key is its key. A connection filed without a container, or whose container lacks a workspace, makes
+/// the operations that need them raise.
 class TestCacheManager::Impl : public qvkx::ElementBody<TestCacheManager> {
 public:
     /// Opens the source, with empty workspaces. False, with nothing changed, if it does not exist, no adapter
