@@ -117,7 +117,7 @@ TEST_F(TestCache, ARenamedConnectionServesItsNewKey) {
 
     cache->putItem(split, rest, u"mine", number(7).get());
     EXPECT_TRUE(vqIsEqual(cache->getItem(joined, section, u"mine").get(), number(7).get()));
-    ASSERT_TRUE(AdapterManagerV2::openSource(joined, section));
+    EXPECT_TRUE(AdapterManagerV2::openSource(joined, section));
     EXPECT_TRUE(cache->save(joined, section));
     EXPECT_TRUE(cache->refreshData(joined, section));
     EXPECT_EQ(vqGetScalar(cache->getItem(split, rest, u"writeData").get()), 1);
@@ -128,7 +128,7 @@ TEST_F(TestCache, ARenamedConnectionServesItsNewKey) {
     EXPECT_TRUE(cache->refreshData(source, section)) << "under its own key, it serves its own pair";
 }
 
-// However a caller files it, the connection serves the pair whose key it has, which counts as connected.
+// However a caller files it, the connection serves both pairs that join to its key, and counts as connected.
 TEST_F(TestCache, AConnectionFiledByACallerServesItsKey) {
     cache->registerTestAdapter(u"");
     source = u"x.test::y.test";
@@ -174,7 +174,7 @@ TEST_F(TestCache, AConnectionFiledByACallerServesItsKey) {
 
         EXPECT_TRUE(cache->closeConnection(split, rest));
         EXPECT_FALSE(pair);
-        EXPECT_THAT(openSources(), ElementsAre(key)) << "the source is open for the other pair alone";
+        EXPECT_THAT(openSources(), ElementsAre(key)) << "openSource made it for (source, section) alone";
         EXPECT_TRUE(AdapterManagerV2::closeSource(source, section));
     }
 }

@@ -70,15 +70,16 @@ public:
 
     /// Makes an instance of the section's compiled adapter and answers what its `open` does; false if there
     /// is no such adapter. Until one has opened, the first that failed to serves the requests. Once one has,
-    /// this answers true and makes none, even after the adapter is unregistered. An instance put in the cache
-    /// under its key alone serves every pair with that key, which this then counts as open. Another source
-    /// and section can share the key ("a::b" with "c", "a" with "b::c"): while it holds an instance that this
-    /// made for them, this answers false and makes none, and no request for this pair reaches it.
+    /// this answers true and makes none, even after the adapter is unregistered. An instance that a caller
+    /// added to the cache serves every pair with its key, which this then counts as open. Another source and
+    /// section can share the key ("a::b" with "c", "a" with "b::c"): while the cache holds an instance that
+    /// this made for them, this answers false and makes none, and no request for this pair reaches it.
     static bool openSource(const std::u16string& source, const std::u16string& section,
                            const boost::uuids::uuid& observer = {});
 
-    /// Both let go of an instance, and do not call its `close`: the first the one that serves this pair, as
-    /// `openSource` says, the second whatever holds the key. False if there was none.
+    /// Both let go of an instance without calling its `close`: `closeSource` of the one that serves the pair,
+    /// as `openSource` says, and `closeAdapterbyNamesWithSection` of whatever holds the key. False if there
+    /// was none.
     static bool closeSource(const std::u16string& source, const std::u16string& section,
                             const boost::uuids::uuid& observer = {});
     static bool closeAdapterbyNamesWithSection(const std::u16string& adapterNameAndSection);

@@ -36,7 +36,7 @@ private:
     friend class AdapterCacheV2;
 
     /// In the cache, the length of the source that the entry was opened for. Other pairs can share its key,
-    /// and the key and this length tell the source and the section. None if the cache did not open it, and
+    /// and the key and this length tell the source and the section. None if the cache did not make it, and
     /// then the entry serves whatever pair has its key.
     std::optional<std::size_t> m_sourceLength;
 

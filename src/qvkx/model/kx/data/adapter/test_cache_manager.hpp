@@ -20,14 +20,14 @@ public:
 /// For a source and section that are not connected, an operation does nothing and answers false or null.
 /// A connection that `openConnection` made, while it keeps the key it was made with, serves that very source
 /// and section alone; any other, whether filed in `wksMap` by a caller or given a new key, serves every pair
-/// whose key is its key. A connection filed without a container, or whose container lacks a workspace, makes
-/// the operations that need them raise.
+/// whose key is its key. A connection filed without a container makes every operation but `closeConnection`
+/// raise, and one whose container lacks a workspace makes reading or putting a variable there raise.
 class TestCacheManager::Impl : public qvkx::ElementBody<TestCacheManager> {
 public:
-    /// Opens the source, with empty workspaces. False, with nothing changed, if it does not exist, no adapter
-    /// reads it, the section's adapter fails to open it, or another source and section that share its key
-    /// are open in the compiled cache. Raises "UniquenessConstraint", with nothing changed, if a connection
-    /// holds its key, whichever pair that connection serves.
+    /// Opens the source, with empty workspaces. False, with nothing changed, if it does not exist or no
+    /// adapter reads it. Otherwise raises "UniquenessConstraint", with nothing changed, if a connection holds
+    /// its key, whichever pair that connection serves. False, with nothing changed, if the section's compiled
+    /// adapter fails to open it, or the compiled cache holds its key for another source and section.
     virtual bool openConnection(const std::u16string& source, const std::u16string& section);
 
     /// Reads the data anew, and the conditional data if there are condition controls. False if the adapter

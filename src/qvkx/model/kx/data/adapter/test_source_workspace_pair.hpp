@@ -37,7 +37,8 @@ private:
     friend class TestCacheManager;
 
     /// The source and the section that the connection was opened for, since other pairs can share its key.
-    /// None if the test cache did not open it. Once the key is renamed, the connection serves its new key.
+    /// None if the test cache did not open it. While its key is another one, it serves every pair with that
+    /// key.
     std::optional<std::pair<std::u16string, std::u16string>> m_openedFor;
 };
 
