@@ -89,8 +89,13 @@ CPPAdapterV2Entry AdapterCacheV2::Impl::entryFor(const std::u16string& source,
 
 std::optional<bool> AdapterCacheV2::Impl::settledOpening(const std::u16string& source,
                                                          const std::u16string& section) const {
-    if (const CPPAdapterV2Entry entry = entryFor(source, section))
-        return entry->m_unopened ? std::nullopt : std::optional(true);
+    if (const CPPAdapterV2Entry entry = entryFor(source, section)) {
+        if (entry->m_unopened)
+            return std::nullopt;
+        // An entry that a caller filed is open only while it holds an instance.
+        if (entry->m_sourceLength || entry->getAdapter())
+            return true;
+    }
     if (getCPPCache()[qualifierOf(source, section)])
         return false;
     return std::nullopt;

@@ -129,9 +129,16 @@ TEST_F(AdapterRequests, PairsThatJoinToOneKeyAreNeverConfused) {
 // The caller chose the key, so the instance serves both pairs that join to it, and is open for them.
 TEST_F(AdapterRequests, AnInstancePutInTheCacheUnderItsKeyServesEveryPairWithThatKey) {
     const Script &joined = add(u"g.x::A"), &a = add(u"A");
+    const AdapterCacheV2 cache = AdapterCacheV2::getInstance();
+    const auto empty = CPPAdapterV2Entry::create(cache->getModel());
+    empty->setName(u"f.x::g.x::A");
+    cache->getCPPCacheMutable().insert(empty);
+    EXPECT_FALSE(Manager::openSource(u"f.x", u"g.x::A")) << "an entry without an instance is not open";
+    EXPECT_TRUE(Manager::closeSource(u"f.x", u"g.x::A"));
+
     const auto script = std::make_shared<Script>();
     auto direct = std::make_shared<qvkx::test::FakeAdapter>(script, 7);
-    ASSERT_TRUE(AdapterCacheV2::getInstance()->addCPPAdapterToCache(direct, u"f.x::g.x::A"));
+    ASSERT_TRUE(cache->addCPPAdapterToCache(direct, u"f.x::g.x::A"));
     container->setDataCache(inCreateWorkspace(1));
     const std::pair<std::u16string, std::u16string> pairs[] = {{u"f.x::g.x", u"A"}, {u"f.x", u"g.x::A"}};
     for (const auto& [pairSource, pairSection] : pairs) {

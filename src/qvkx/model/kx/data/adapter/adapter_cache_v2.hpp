@@ -81,8 +81,8 @@ private:
     CPPAdapterV2Entry entryFor(const std::u16string& source, const std::u16string& section) const;
 
     /// What `open` answers without making an instance: true if one that opened, or one that `open` did not
-    /// make, serves the pair; false if their key is held for another pair. None if the key is free, or held
-    /// for this pair by a failed open.
+    /// make, serves the pair; false if their key is held otherwise. None if the key is free, or held for this
+    /// pair by a failed open.
     std::optional<bool> settledOpening(const std::u16string& source, const std::u16string& section) const;
 };
 
